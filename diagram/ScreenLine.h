@@ -1,0 +1,17 @@
+#pragma once
+// From diagram coordinates to the canvas's integer pixels. Far nodes lie up
+// to 1.0e7 away in x and much farther in y, so lines are clipped in floating
+// point to a rectangle far larger than any window before they are rounded;
+// the part of a line that crosses the drawing area keeps its place.
+class TCanvas;
+
+// Half the side of the square, centred on the origin, that lines are
+// clipped to.
+constexpr double DrawLimit = 1048576.0;
+
+// Rounds to the nearest integer, halves to even.
+int ScreenCoordinate(double Value);
+
+// MoveTo and LineTo for the part of the segment inside the clip square;
+// draws nothing when no part is inside.
+void DrawClippedLine(TCanvas& Canvas, double X1, double Y1, double X2, double Y2);

@@ -1,0 +1,108 @@
+#pragma once
+// The entities of a Voronoi diagram. All coordinates are pixels of the
+// drawing area, x to the right and y downwards.
+//
+// Ownership: the diagram (TVoronoiDiagram) owns every generator, node and
+// edge through its three lists. The Edges lists of a generator and of a node
+// only refer to edges that the diagram owns; an edge refers to its nodes and
+// generators without owning them. A TPrusecik is a temporary crossing point
+// owned by the operation that made it and never enters the diagram.
+#include "TOwnedList.h"
+
+#include <cstdint>
+#include <vector>
+
+class THrana;
+
+// A site placed by the user. Its position never changes.
+class TGenerator {
+public:
+    TGenerator(std::int64_t X, std::int64_t Y) : X(X), Y(Y) {}
+    TGenerator(const TGenerator&) = delete;
+    TGenerator& operator=(const TGenerator&) = delete;
+
+    const std::int64_t X;
+    const std::int64_t Y;
+    // The edges that bound this generator's cell, in the order they were linked.
+    std::vector<THrana*> Edges;
+};
+
+// A node: a Voronoi vertex, the far end of an unbounded edge, or the Start
+// or Target point. Nodes are identified by their exact position, which
+// therefore never changes.
+class TUzel {
+public:
+    TUzel(double X, double Y) : X(X), Y(Y) {}
+    TUzel(const TUzel&) = delete;
+    TUzel& operator=(const TUzel&) = delete;
+    virtual ~TUzel() = default;
+
+    const double X;
+    const double Y;
+    // Path-search bookkeeping, written only by the route search.
+    TUzel* Predecessor = nullptr;
+    float EstimatedCost = 10000000.0f;
+    float PathCost = 0.0f;
+    // The edges that end at this node.
+    std::vector<THrana*> Edges;
+
+    // Where the diagram's node list keeps this node; see TOwnedList.
+    TOwnedList<TUzel>::TSlot ListSlot;
+};
+
+// A straight piece of the bisector of two generators, between two nodes. An
+// edge that joins Start or Target to the graph has no generators.
+class THrana {
+public:
+    THrana(TUzel* Node1, TUzel* Node2, TGenerator* Generator1, TGenerator* Generator2)
+        : Generator1(Generator1), Generator2(Generator2)
+    {
+        SetNode1(Node1);
+        SetNode2(Node2);
+        SetWeight(0.0);
+    }
+    THrana(const THrana&) = delete;
+    THrana& operator=(const THrana&) = delete;
+
+    TUzel* Node1 = nullptr;
+    TUzel* Node2 = nullptr;
+    TGenerator* Generator1;
+    TGenerator* Generator2;
+
+    // A nil node leaves the end as it was.
+    void SetNode1(TUzel* Node) { if (Node) Node1 = Node; }
+    void SetNode2(TUzel* Node) { if (Node) Node2 = Node; }
+
+    double Weight() const { return WeightValue; }
+    // Weights are never negative; a negative value is stored as 0.
+    void SetWeight(double Value) { WeightValue = Value >= 0 ? Value : 0.0; }
+
+    // Where the diagram's edge list keeps this edge; see TOwnedList.
+    TOwnedList<THrana>::TSlot ListSlot;
+
+private:
+    double WeightValue = 0.0;
+};
+
+// A point where a new bisector crosses the existing edge Edge. Only its
+// coordinates outlive it: the edge construction copies them into a node.
+class TPrusecik : public TUzel {
+public:
+    TPrusecik(THrana* Edge, double X, double Y) : TUzel(X, Y), Edge(Edge) {}
+    ~TPrusecik() override { Edge = nullptr; }
+
+    THrana* Edge;
+};
+
+// Removes the first occurrence of Item, if any; the order of the rest stays.
+template <class T>
+bool RemoveFirst(std::vector<T*>& List, const T* Item)
+{
+    for (auto It = List.begin(); It != List.end(); ++It) {
+        if (*It == Item) {
+            List.erase(It);
+            return true;
+        }
+    }
+    return false;
+}

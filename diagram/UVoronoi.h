@@ -1,0 +1,117 @@
+#pragma once
+// TVoronoiDiagram: the Voronoi diagram of integer points, kept up to date one
+// insertion at a time, with its drawing.
+//
+// CONTRACT
+// - Input: generators with signed 64-bit integer coordinates from the 32-bit
+//   range. A point that already holds a generator is refused (nil).
+// - Result: Generators, Edges and Nodes hold the diagram. Unbounded edges
+//   end at far nodes 1.0e7 away in x from their reference point.
+// - Cost: an insertion walks the new cell and touches only the cells it
+//   crosses, apart from the scans of the nearest-generator searches.
+//
+// OWNERSHIP AND INVARIANTS
+// - Generators, Edges and Nodes own every generator, edge and node; Start
+//   and Target, once placed, are also in Nodes and freed with them.
+// - An edge in Edges is listed in Node1.Edges, Node2.Edges and in the Edges
+//   of each of its generators that is not nil, and nowhere else; removing an
+//   edge unlinks it from all of these before it is freed.
+// - No two generators stand at the same point.
+// - Nodes are shared: the edge construction reuses the node that stands at
+//   exactly the required point before it makes a new one.
+// - After an insertion no node is left without edges (Start and Target
+//   excepted until they are joined).
+//
+// The diagram draws through the canvas and speaks through the messages that
+// its owner hands in; both must outlive it. Either may be nil: nothing is
+// then drawn or shown.
+#include "TNodeList.h"
+#include "TOwnedList.h"
+#include "UUzelGeneratorHrana.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TCanvas;
+class TMessages;
+
+// Stands for infinitely far: the starting best distance of the nearest
+// searches, the reach of far nodes in x, and the slope of a vertical line.
+constexpr double FarLimit = 10000000.0;
+
+class TVoronoiDiagram {
+public:
+    explicit TVoronoiDiagram(TCanvas* Canvas = nullptr, TMessages* Messages = nullptr);
+    ~TVoronoiDiagram();
+    TVoronoiDiagram(const TVoronoiDiagram&) = delete;
+    TVoronoiDiagram& operator=(const TVoronoiDiagram&) = delete;
+
+    TNodeList Nodes;
+    TOwnedList<THrana> Edges;
+    std::vector<std::unique_ptr<TGenerator>> Generators;
+    // Placed by the window; owned through Nodes, not through these fields.
+    TUzel* Start = nullptr;
+    TUzel* Target = nullptr;
+
+    // --- Model -------------------------------------------------------------
+    TGenerator* AddGenerator(std::int64_t X, std::int64_t Y);
+    bool GeneratorExists(std::int64_t X, std::int64_t Y) const;
+    static double Distance(const TGenerator* A, const TGenerator* B);
+    static double Distance(const TGenerator* A, const TUzel* B);
+    static double Distance(const TUzel* A, const TUzel* B);
+    TGenerator* NearestGenerator(const TGenerator* G) const;
+    TGenerator* NearestGeneratorToNode(const TUzel* N) const;
+
+    // --- Insertion ---------------------------------------------------------
+    void InsertGenerator(TGenerator* G);
+    std::unique_ptr<TPrusecik> IntersectBisector(const TGenerator* G, const TGenerator* N, THrana* E,
+                                                 const TPrusecik* Entry) const;
+    static bool IsNewIntersection(const TPrusecik* P, const std::vector<TPrusecik*>& L);
+    static TGenerator* GeneratorAcross(const TPrusecik* P, const TGenerator* A, const TGenerator* B);
+    void CutEdges(const std::vector<std::unique_ptr<TPrusecik>>& L, const TGenerator* G);
+    void ShortenEdge(THrana* E, TUzel* Keep, const TPrusecik* P);
+    void RemoveEnclosedEdges(const TGenerator* G, const std::vector<TGenerator*>& L);
+    void RemoveIsolatedNodes(std::size_t From);
+
+    // --- Edge and node construction -----------------------------------------
+    static bool NearerToSecond(const TGenerator* GenA, const TGenerator* GenB, double X, double Y);
+    THrana* AddLineEdge(TGenerator* GenA, TGenerator* GenB);
+    THrana* AddRayEdge(TGenerator* GenA, TGenerator* GenB, const TPrusecik* P);
+    THrana* AddSegmentEdge(TGenerator* GenA, TGenerator* GenB, const TUzel* NodeA, const TUzel* NodeB);
+
+    // --- Start and Target ----------------------------------------------------
+    void JoinStartTarget();
+    std::unique_ptr<TPrusecik> IntersectEdge(THrana* E, const TUzel* P1, const TUzel* P2) const;
+    void RemoveEdge(THrana* E);
+    void RemoveNode(TUzel* N);
+
+    // --- Drawing -----------------------------------------------------------
+    void DrawEdge(const THrana* E);
+    void DrawRemovedEdge(const THrana* E);
+    void DrawGenerator(const TGenerator* G);
+    void DrawStart();
+    void DrawTarget();
+    void DrawEdges();
+    void DrawGenerators();
+
+    // Nil when the owner shows no picture; drawing is then skipped entirely.
+    TCanvas* Canvas() const { return CanvasRef; }
+    TMessages& Messages() const { return *MessagesRef; }
+
+private:
+    static double BisectorSlope(const TGenerator* GenA, const TGenerator* GenB);
+    struct TNodePair {
+        TUzel* A;
+        TUzel* B;
+    };
+    TNodePair FindOrAddNode(double Ax, double Ay, double Bx, double By);
+    THrana* FindOrAddEdge(TUzel* NA, TUzel* NB, TGenerator* Generator1, TGenerator* Generator2,
+                          TGenerator* FirstLinked, TGenerator* SecondLinked);
+    // Unlinks E from every list that holds it and frees it; draws nothing.
+    void UnlinkAndFree(THrana* E);
+    void DrawCircle(std::int64_t X, std::int64_t Y, int Radius);
+
+    TCanvas* CanvasRef;
+    TMessages* MessagesRef;
+};

@@ -1,0 +1,2 @@
+// Joining Start and Target into the edge graph.
+#include "UVoronoi.h"

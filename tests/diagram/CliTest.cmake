@@ -1,0 +1,34 @@
+# Runs voronoi-cli as a user would and checks its output and exit status.
+file(MAKE_DIRECTORY ${WORK})
+
+function(expect_run)
+  cmake_parse_arguments(RUN "" "STATUS;STDOUT;STDERR" "ARGS" ${ARGN})
+  execute_process(COMMAND ${CLI} ${RUN_ARGS} RESULT_VARIABLE Status OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
+  if(NOT Status EQUAL RUN_STATUS)
+    message(FATAL_ERROR "voronoi-cli ${RUN_ARGS}: exit ${Status}, expected ${RUN_STATUS}\n${Out}\n${Err}")
+  endif()
+  if(DEFINED RUN_STDOUT AND NOT Out STREQUAL RUN_STDOUT)
+    message(FATAL_ERROR "voronoi-cli ${RUN_ARGS}: standard output\n${Out}\nexpected\n${RUN_STDOUT}")
+  endif()
+  if(DEFINED RUN_STDERR AND NOT Err STREQUAL RUN_STDERR)
+    message(FATAL_ERROR "voronoi-cli ${RUN_ARGS}: standard error\n${Err}\nexpected\n${RUN_STDERR}")
+  endif()
+endfunction()
+
+file(WRITE ${WORK}/frame.txt "G\r\n5000\r\n26213\r\nG\r\n-23371\r\n-15607\r\nG\r\n23371\r\n-15607\r\n")
+string(CONCAT Frame
+  "generators 3\nnodes 4\nedges 3\n"
+  "G 5000 26213\nG -23371 -15607\nG 23371 -15607\n"
+  "N -10009185.5 6789377.6054519359\n"
+  "N 10000000 4391945.7111310372\n"
+  "N -8.3325296458044827e-10 -928.51172883824211\n"
+  "N 0 -10000928.511728838\n"
+  "E 1 2 0 2\nE 2 3 2 1\nE 0 2 0 1\n")
+expect_run(ARGS dump ${WORK}/frame.txt STATUS 0 STDOUT "${Frame}" STDERR "")
+
+file(WRITE ${WORK}/bad.txt "G\n1\n2\nG\n3\nfour\n")
+expect_run(ARGS dump ${WORK}/bad.txt STATUS 1 STDOUT "" STDERR "'four' is not a valid integer value\n")
+expect_run(ARGS dump ${WORK}/missing.txt STATUS 1 STDOUT "" STDERR "File not found\n")
+expect_run(ARGS STATUS 2 STDOUT "")
+expect_run(ARGS dump STATUS 2 STDOUT "")
+expect_run(ARGS frobnicate ${WORK}/frame.txt STATUS 2 STDOUT "")

@@ -1,0 +1,196 @@
+// Incremental insertion, checked by the whole-diagram validator after every
+// insertion.
+#include "DiagramValidator.h"
+#include "RecordingCanvas.h"
+#include "UVoronoi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+namespace {
+
+using TPoints = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+const TUzel* InnerNode(const TVoronoiDiagram& Diagram)
+{
+    for (const TUzel* N : Diagram.Nodes)
+        if (!IsFarNode(N->X, N->Y)) return N;
+    return nullptr;
+}
+
+// Distinct points inside 784 x 484 that share no x and no y.
+TPoints GeneralPositionPoints(unsigned Seed, int Count)
+{
+    std::mt19937 Random(Seed);
+    std::uniform_int_distribution<int> X(0, 783);
+    std::uniform_int_distribution<int> Y(0, 483);
+    std::set<std::int64_t> Xs;
+    std::set<std::int64_t> Ys;
+    TPoints Points;
+    while (static_cast<int>(Points.size()) < Count) {
+        const std::int64_t Px = X(Random);
+        const std::int64_t Py = Y(Random);
+        if (Xs.count(Px) || Ys.count(Py)) continue;
+        Xs.insert(Px);
+        Ys.insert(Py);
+        Points.emplace_back(Px, Py);
+    }
+    return Points;
+}
+
+// True when four of the points (with the frame) lie on one circle, tested
+// exactly on integers.
+bool HasFourOnACircle(const TPoints& Points)
+{
+    using I = __int128;
+    const std::size_t N = Points.size();
+    for (std::size_t A = 0; A < N; ++A)
+        for (std::size_t B = A + 1; B < N; ++B)
+            for (std::size_t C = B + 1; C < N; ++C)
+                for (std::size_t D = C + 1; D < N; ++D) {
+                    const I Ax = Points[A].first - Points[D].first, Ay = Points[A].second - Points[D].second;
+                    const I Bx = Points[B].first - Points[D].first, By = Points[B].second - Points[D].second;
+                    const I Cx = Points[C].first - Points[D].first, Cy = Points[C].second - Points[D].second;
+                    const I Det = (Ax * Ax + Ay * Ay) * (Bx * Cy - By * Cx) - (Bx * Bx + By * By) * (Ax * Cy - Ay * Cx) +
+                                  (Cx * Cx + Cy * Cy) * (Ax * By - Ay * Bx);
+                    if (Det == 0) return true;
+                }
+    return false;
+}
+
+} // namespace
+
+TEST(Insertion, OneGeneratorMakesNoEdgesAndTwoMakeTheWholeBisector)
+{
+    TVoronoiDiagram Diagram;
+    AddAndInsert(Diagram, 0, 0);
+    EXPECT_TRUE(Diagram.Edges.Empty());
+    EXPECT_TRUE(Diagram.Nodes.Empty());
+    AddAndInsert(Diagram, 10, 0);
+    ASSERT_EQ(Diagram.Edges.Count(), 1u);
+    EXPECT_EQ(Diagram.Nodes.Count(), 2u);
+    const THrana* E = Diagram.Edges.First();
+    EXPECT_EQ(E->Node1->X, 5.0);
+    EXPECT_EQ(E->Node2->X, 5.0);
+}
+
+TEST(Insertion, FrameGeneratorsMeetAtOneNodeAndAFirstPointGetsATriangle)
+{
+    TVoronoiDiagram Diagram;
+    InsertFrame(Diagram);
+    EXPECT_EQ(Diagram.Edges.Count(), 3u);
+    EXPECT_EQ(Diagram.Nodes.Count(), 4u);
+    const TUzel* Centre = InnerNode(Diagram);
+    ASSERT_NE(Centre, nullptr);
+    EXPECT_NEAR(Centre->X, 0.0, 1e-9);
+    EXPECT_NEAR(Centre->Y, -928.512, 0.0005);
+    EXPECT_EQ(Centre->Edges.size(), 3u);
+    for (const THrana* E : Diagram.Edges) {
+        const TUzel* Other = E->Node1 == Centre ? E->Node2 : E->Node1;
+        EXPECT_TRUE(IsFarNode(Other->X, Other->Y));
+    }
+    EXPECT_EQ(DiagramFaults(Diagram), "");
+
+    TGenerator* G = AddAndInsert(Diagram, 400, 240);
+    EXPECT_EQ(Diagram.Edges.Count(), 6u);
+    EXPECT_EQ(Diagram.Nodes.Count(), 6u);
+    EXPECT_EQ(G->Edges.size(), 3u);
+    EXPECT_EQ(DiagramFaults(Diagram), "");
+}
+
+TEST(Insertion, DuplicateOrMissingGeneratorChangesNothing)
+{
+    TRecordingCanvas Canvas;
+    TVoronoiDiagram Diagram(&Canvas);
+    InsertFrame(Diagram);
+    AddAndInsert(Diagram, 100, 100);
+    const std::size_t Edges = Diagram.Edges.Count();
+    Canvas.Calls.clear();
+    EXPECT_EQ(AddAndInsert(Diagram, 100, 100), nullptr);
+    EXPECT_EQ(Diagram.Edges.Count(), Edges);
+    EXPECT_TRUE(Canvas.Calls.empty());
+}
+
+class GeneralPosition : public testing::TestWithParam<unsigned> {};
+
+TEST_P(GeneralPosition, EveryInsertionGivesTheVoronoiDiagram)
+{
+    const unsigned Seed = GetParam();
+    TPoints Points = GeneralPositionPoints(Seed, 12);
+    TPoints WithFrame = FramePoints();
+    WithFrame.insert(WithFrame.end(), Points.begin(), Points.end());
+    if (HasFourOnACircle(WithFrame)) GTEST_SKIP() << "seed " << Seed << " has four points on one circle";
+
+    TRecordingMessages Messages;
+    TVoronoiDiagram Diagram(nullptr, &Messages);
+    InsertFrame(Diagram);
+    for (const auto& [X, Y] : Points) {
+        AddAndInsert(Diagram, X, Y);
+        ASSERT_EQ(DiagramFaults(Diagram), "") << "seed " << Seed << " after (" << X << ", " << Y << ")";
+    }
+    EXPECT_TRUE(Messages.Warnings.empty()) << "seed " << Seed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneralPosition, testing::Range(1u, 41u));
+
+TEST(Insertion, DrawsRemovedEdgesDottedThenAllEdgesThenAllGenerators)
+{
+    TRecordingCanvas Canvas;
+    TVoronoiDiagram Diagram(&Canvas);
+    InsertFrame(Diagram);
+    AddAndInsert(Diagram, 300, 200);
+    Canvas.Calls.clear();
+    AddAndInsert(Diagram, 500, 250);
+
+    const std::vector<std::string>& C = Canvas.Calls;
+    auto Count = [&](const std::string& Call) { return std::count(C.begin(), C.end(), Call); };
+    // The new generator first, then the insertion's own drawing.
+    ASSERT_GE(C.size(), 3u);
+    EXPECT_EQ(C[2].rfind("Ellipse", 0), 0u);
+    auto FirstSolid = std::find(C.begin(), C.end(), "PenStyle solid");
+    auto LastDot = std::find(C.rbegin(), C.rend(), "PenStyle dot");
+    ASSERT_NE(FirstSolid, C.end());
+    ASSERT_NE(LastDot, C.rend());
+    EXPECT_LT(LastDot.base() - C.begin(), FirstSolid - C.begin()) << "removed edges come before the redraw";
+    EXPECT_GE(Count("PenColor C0C0C0"), 1);
+    EXPECT_EQ(Count("PenStyle solid"), static_cast<long>(Diagram.Edges.Count()));
+    EXPECT_EQ(Count("PenWidth 2"), static_cast<long>(Diagram.Generators.size()) + 1);
+    // Every pen change to dotted silver is followed by one line.
+    for (std::size_t I = 0; I + 3 < C.size(); ++I)
+        if (C[I] == "PenStyle dot") {
+            EXPECT_EQ(C[I + 1], "PenColor C0C0C0");
+            EXPECT_EQ(C[I + 2].rfind("MoveTo", 0), 0u);
+            EXPECT_EQ(C[I + 3].rfind("LineTo", 0), 0u);
+        }
+    // The generators come last: after the final edge line only circles.
+    auto LastLine = std::find_if(C.rbegin(), C.rend(), [](const std::string& S) { return S.rfind("LineTo", 0) == 0; });
+    const long Tail = LastLine - C.rbegin();
+    EXPECT_EQ(Tail, static_cast<long>(3 * Diagram.Generators.size()));
+}
+
+// Two crossings of one insertion can lie on the same old edge. Once the
+// first has replaced that edge, the second must leave it alone: under the
+// address sanitizer any touch of the freed edge fails this test.
+TEST(Insertion, SecondCrossingOnAReplacedEdgeDoesNotTouchIt)
+{
+    TRecordingMessages Messages;
+    TVoronoiDiagram Diagram(nullptr, &Messages);
+    InsertFrame(Diagram);
+    for (const auto& [X, Y] : TPoints{{437, 134}, {234, 195}, {437, 195}, {234, 186}}) AddAndInsert(Diagram, X, Y);
+    EXPECT_EQ(Diagram.Generators.size(), 7u);
+}
+
+// A walk that would go round for ever is stopped after as many steps as
+// there are generators, with the warning of an inconsistent cell.
+TEST(Insertion, EndlessWalkIsStoppedWithAWarning)
+{
+    TRecordingMessages Messages;
+    TVoronoiDiagram Diagram(nullptr, &Messages);
+    InsertFrame(Diagram);
+    for (const auto& [X, Y] : TPoints{{529, 36}, {183, 443}, {670, 443}, {670, 248}}) AddAndInsert(Diagram, X, Y);
+    EXPECT_EQ(Diagram.Generators.size(), 7u);
+    for (const std::string& Text : Messages.Warnings) EXPECT_EQ(Text, "Chyba,nasel jsem vice pruseciku");
+}

@@ -1,0 +1,101 @@
+// The entities and the diagram's own operations: duplicates, distances,
+// nearest generators, ownership.
+#include "DiagramValidator.h"
+#include "RecordingCanvas.h"
+#include "UVoronoi.h"
+
+#include <gtest/gtest.h>
+
+TEST(Model, DuplicateGeneratorIsRefusedAndNotDrawn)
+{
+    TRecordingCanvas Canvas;
+    TVoronoiDiagram Diagram(&Canvas);
+    ASSERT_NE(Diagram.AddGenerator(10, 20), nullptr);
+    Canvas.Calls.clear();
+    EXPECT_EQ(Diagram.AddGenerator(10, 20), nullptr);
+    EXPECT_EQ(Diagram.Generators.size(), 1u);
+    EXPECT_TRUE(Canvas.Calls.empty());
+    EXPECT_TRUE(Diagram.GeneratorExists(10, 20));
+    EXPECT_FALSE(Diagram.GeneratorExists(20, 10));
+}
+
+TEST(Model, NearestSearchesNeedTwoGeneratorsAndPreferTheEarliest)
+{
+    TVoronoiDiagram Diagram;
+    TGenerator* Only = Diagram.AddGenerator(0, 0);
+    TUzel Probe(1.0, 1.0);
+    EXPECT_EQ(Diagram.NearestGenerator(Only), nullptr);
+    EXPECT_EQ(Diagram.NearestGeneratorToNode(&Probe), nullptr);
+
+    TGenerator* Left = Diagram.AddGenerator(-5, 0);
+    TGenerator* Right = Diagram.AddGenerator(5, 0);
+    EXPECT_EQ(Diagram.NearestGenerator(Only), Left);
+    EXPECT_EQ(Diagram.NearestGenerator(Left), Only);
+    TUzel OnBorder(-2.5, 7.0);
+    EXPECT_EQ(Diagram.NearestGeneratorToNode(&OnBorder), Only);
+    TUzel NearRight(4.0, 0.0);
+    EXPECT_EQ(Diagram.NearestGeneratorToNode(&NearRight), Right);
+}
+
+TEST(Model, GeneratorsAtFarLimitOrBeyondAreNeverNearest)
+{
+    TVoronoiDiagram Diagram;
+    TGenerator* A = Diagram.AddGenerator(0, 0);
+    Diagram.AddGenerator(10000000, 0);
+    EXPECT_EQ(Diagram.NearestGenerator(A), nullptr);
+}
+
+TEST(Model, Distances)
+{
+    TGenerator G(3, 4);
+    TUzel Origin(0.0, 0.0);
+    EXPECT_EQ(TVoronoiDiagram::Distance(&G, &Origin), 5.0);
+    EXPECT_EQ(TVoronoiDiagram::Distance(&G, &G), 0.0);
+    EXPECT_EQ(TVoronoiDiagram::Distance(&G, static_cast<const TUzel*>(nullptr)), 0.0);
+    EXPECT_EQ(TVoronoiDiagram::Distance(static_cast<const TUzel*>(nullptr), &Origin), 0.0);
+    TUzel Far(6.0, 8.0);
+    EXPECT_EQ(TVoronoiDiagram::Distance(&Origin, &Far), 10.0);
+}
+
+TEST(Model, NewEntitiesStartWithTheirDefaults)
+{
+    TUzel N(1.5, 2.5);
+    EXPECT_EQ(N.Predecessor, nullptr);
+    EXPECT_EQ(N.EstimatedCost, 10000000.0f);
+    EXPECT_EQ(N.PathCost, 0.0f);
+
+    THrana E(nullptr, &N, nullptr, nullptr);
+    EXPECT_EQ(E.Node1, nullptr);
+    EXPECT_EQ(E.Node2, &N);
+    E.SetNode2(nullptr);
+    EXPECT_EQ(E.Node2, &N);
+    E.SetWeight(-3.0);
+    EXPECT_EQ(E.Weight(), 0.0);
+    E.SetWeight(2.0);
+    EXPECT_EQ(E.Weight(), 2.0);
+}
+
+// Run under AddressSanitizer this shows that a full diagram with Start and
+// Target is freed exactly once.
+TEST(Model, DestroyingAFullDiagramFreesEverything)
+{
+    auto Diagram = std::make_unique<TVoronoiDiagram>();
+    InsertFrame(*Diagram);
+    AddAndInsert(*Diagram, 100, 100);
+    Diagram->Start = Diagram->Nodes.Add(std::make_unique<TUzel>(50.0, 50.0));
+    Diagram->Target = Diagram->Nodes.Add(std::make_unique<TUzel>(150.0, 150.0));
+    Diagram.reset();
+}
+
+TEST(NodeList, FindsTheLatestNodeAtAPositionAndTreatsZerosAlike)
+{
+    TNodeList Nodes;
+    TUzel* First = Nodes.Add(std::make_unique<TUzel>(0.0, 1.0));
+    TUzel* Second = Nodes.Add(std::make_unique<TUzel>(-0.0, 1.0));
+    EXPECT_EQ(Nodes.FindAt(0.0, 1.0), Second);
+    Nodes.Delete(Second);
+    EXPECT_EQ(Nodes.FindAt(-0.0, 1.0), First);
+    Nodes.Delete(First);
+    EXPECT_EQ(Nodes.FindAt(0.0, 1.0), nullptr);
+    EXPECT_TRUE(Nodes.Empty());
+}

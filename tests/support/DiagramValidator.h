@@ -1,0 +1,41 @@
+#pragma once
+// Checks a whole diagram against what a Voronoi diagram must be. Any test
+// can run it after every insertion; it returns one line per fault found.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TVoronoiDiagram;
+class TGenerator;
+
+struct TValidation {
+    // How far apart the distances from a node to its generators, and to any
+    // nearer generator, may be: Absolute pixels plus Relative times the
+    // distance.
+    double Absolute = 1e-4;
+    double Relative = 0.0;
+    // With n generators in general position (no four on one circle) the
+    // diagram has 3n - 6 edges and 2n - 2 nodes.
+    bool GeneralPositionCounts = true;
+    // Every Voronoi vertex is one node whose edges number the cells that
+    // meet there (no vertex split into nodes joined by a tiny edge).
+    bool VertexDegrees = false;
+};
+
+std::vector<std::string> ValidateDiagram(const TVoronoiDiagram& Diagram, const TValidation& Options = {});
+
+// All faults on one string, for an assertion message; empty when valid.
+std::string DiagramFaults(const TVoronoiDiagram& Diagram, const TValidation& Options = {});
+
+// A far node is the end of an unbounded edge, 1.0e7 away in x.
+bool IsFarNode(double X, double Y);
+
+// The three far-away generators that every window diagram starts with.
+const std::vector<std::pair<std::int64_t, std::int64_t>>& FramePoints();
+
+// Adds and inserts the frame generators.
+void InsertFrame(TVoronoiDiagram& Diagram);
+
+// Adds and inserts one point; returns the new generator or nil.
+TGenerator* AddAndInsert(TVoronoiDiagram& Diagram, std::int64_t X, std::int64_t Y);
