@@ -97,6 +97,8 @@ public:
 
     // Nil when the owner shows no picture; drawing is then skipped entirely.
     TCanvas* Canvas() const { return CanvasRef; }
+    // Lets the owner stop drawing for a while (a long file) and go on later.
+    void SetCanvas(TCanvas* Canvas) { CanvasRef = Canvas; }
     TMessages& Messages() const { return *MessagesRef; }
 
 private:
