@@ -27,18 +27,33 @@ public:
     std::vector<THrana*> Edges;
 };
 
+// What a node stands for, beyond its rounded coordinates, so that the
+// insertion can decide exactly which generator is nearer to it:
+// - Vertex: the centre of the circle through the three Sites;
+// - Far: the far end of an unbounded edge, taken as lying at infinity in
+//   the edge's direction;
+// - Point: nothing more than its coordinates (Start, Target, and the
+//   crossings that join them to the graph).
+enum class TNodeKind : unsigned char { Point, Vertex, Far };
+
+struct TNodeExact {
+    TNodeKind Kind = TNodeKind::Point;
+    const TGenerator* Sites[3] = {nullptr, nullptr, nullptr};
+};
+
 // A node: a Voronoi vertex, the far end of an unbounded edge, or the Start
 // or Target point. Nodes are identified by their exact position, which
 // therefore never changes.
 class TUzel {
 public:
-    TUzel(double X, double Y) : X(X), Y(Y) {}
+    TUzel(double X, double Y, const TNodeExact& Exact = {}) : X(X), Y(Y), Exact(Exact) {}
     TUzel(const TUzel&) = delete;
     TUzel& operator=(const TUzel&) = delete;
     virtual ~TUzel() = default;
 
     const double X;
     const double Y;
+    const TNodeExact Exact;
     // Path-search bookkeeping, written only by the route search.
     TUzel* Predecessor = nullptr;
     float EstimatedCost = 10000000.0f;
@@ -88,7 +103,7 @@ private:
 // coordinates outlive it: the edge construction copies them into a node.
 class TPrusecik : public TUzel {
 public:
-    TPrusecik(THrana* Edge, double X, double Y) : TUzel(X, Y), Edge(Edge) {}
+    TPrusecik(THrana* Edge, double X, double Y, const TNodeExact& Exact = {}) : TUzel(X, Y, Exact), Edge(Edge) {}
     ~TPrusecik() override { Edge = nullptr; }
 
     THrana* Edge;

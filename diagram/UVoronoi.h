@@ -101,13 +101,21 @@ public:
     void SetCanvas(TCanvas* Canvas) { CanvasRef = Canvas; }
     TMessages& Messages() const { return *MessagesRef; }
 
+    // A point that an edge must end at, with what it stands for.
+    struct TNodePoint {
+        double X;
+        double Y;
+        TNodeExact Exact;
+    };
+
 private:
     static double BisectorSlope(const TGenerator* GenA, const TGenerator* GenB);
+    static TNodePoint PointOf(const TUzel* Node);
     struct TNodePair {
         TUzel* A;
         TUzel* B;
     };
-    TNodePair FindOrAddNode(double Ax, double Ay, double Bx, double By);
+    TNodePair FindOrAddNode(const TNodePoint& A, const TNodePoint& B);
     THrana* FindOrAddEdge(TUzel* NA, TUzel* NB, TGenerator* Generator1, TGenerator* Generator2,
                           TGenerator* FirstLinked, TGenerator* SecondLinked);
     // Unlinks E from every list that holds it and frees it; draws nothing.

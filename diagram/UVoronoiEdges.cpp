@@ -11,32 +11,24 @@ namespace {
 
 constexpr double FarReach = 1.0e7;
 
-struct TPoint {
-    double X;
-    double Y;
-};
+constexpr TNodeExact FarEnd{TNodeKind::Far, {nullptr, nullptr, nullptr}};
 
 struct TFarEnds {
-    TPoint A; // on the +1.0e7 side in x
-    TPoint B; // on the -1.0e7 side in x
+    TVoronoiDiagram::TNodePoint A; // on the +1.0e7 side in x
+    TVoronoiDiagram::TNodePoint B; // on the -1.0e7 side in x
 };
 
 // The far ends of the bisector with slope K through (Rx, Ry). A vertical
 // bisector runs through VerticalX instead of Rx.
 TFarEnds FarEnds(double K, double Rx, double Ry, double VerticalX)
 {
-    TFarEnds Ends;
-    if (K != FarLimit) {
-        const double Q = Ry - K * Rx;
-        Ends.A.X = Rx + FarReach;
-        Ends.A.Y = K * Ends.A.X + Q;
-        Ends.B.X = Rx - FarReach;
-        Ends.B.Y = K * Ends.B.X + Q;
-    } else {
-        Ends.A = {VerticalX, Ry + FarReach};
-        Ends.B = {VerticalX, Ry - FarReach};
-    }
-    return Ends;
+    if (K == FarLimit) return {{VerticalX, Ry + FarReach, FarEnd}, {VerticalX, Ry - FarReach, FarEnd}};
+    const double Q = Ry - K * Rx;
+    const double Ax = Rx + FarReach;
+    const double Ay = K * Ax + Q;
+    const double Bx = Rx - FarReach;
+    const double By = K * Bx + Q;
+    return {{Ax, Ay, FarEnd}, {Bx, By, FarEnd}};
 }
 
 // Halfway between two integers, exact: differences are taken in 64 bits.
@@ -95,7 +87,7 @@ THrana* TVoronoiDiagram::AddLineEdge(TGenerator* GenA, TGenerator* GenB)
     const double Mx = MidpointCoordinate(GenA->X, GenB->X);
     const double My = MidpointCoordinate(GenA->Y, GenB->Y);
     const TFarEnds Ends = FarEnds(K, Mx, My, Mx);
-    const TNodePair Pair = FindOrAddNode(Ends.A.X, Ends.A.Y, Ends.B.X, Ends.B.Y);
+    const TNodePair Pair = FindOrAddNode(Ends.A, Ends.B);
     return FindOrAddEdge(Pair.A, Pair.B, GenA, GenB, GenA, GenB);
 }
 
@@ -112,26 +104,32 @@ THrana* TVoronoiDiagram::AddRayEdge(TGenerator* GenA, TGenerator* GenB, const TP
     // The ray runs away from the third generator: the far end that lies in
     // the third generator's cell is the one replaced by the crossing.
     if (NearerToSecond(GenA, GenC, Ends.A.X, Ends.A.Y))
-        Ends.A = {P->X, P->Y};
+        Ends.A = PointOf(P);
     else
-        Ends.B = {P->X, P->Y};
-    const TNodePair Pair = FindOrAddNode(Ends.A.X, Ends.A.Y, Ends.B.X, Ends.B.Y);
+        Ends.B = PointOf(P);
+    const TNodePair Pair = FindOrAddNode(Ends.A, Ends.B);
     return FindOrAddEdge(Pair.A, Pair.B, GenA, GenB, GenA, GenB);
 }
 
 THrana* TVoronoiDiagram::AddSegmentEdge(TGenerator* GenA, TGenerator* GenB, const TUzel* NodeA, const TUzel* NodeB)
 {
-    const TNodePair Pair = FindOrAddNode(NodeA->X, NodeA->Y, NodeB->X, NodeB->Y);
+    const TNodePair Pair = FindOrAddNode(PointOf(NodeA), PointOf(NodeB));
     return FindOrAddEdge(Pair.A, Pair.B, GenB, GenA, GenA, GenB);
 }
 
-TVoronoiDiagram::TNodePair TVoronoiDiagram::FindOrAddNode(double Ax, double Ay, double Bx, double By)
+TVoronoiDiagram::TNodePoint TVoronoiDiagram::PointOf(const TUzel* Node)
+{
+    return {Node->X, Node->Y, Node->Exact};
+}
+
+TVoronoiDiagram::TNodePair TVoronoiDiagram::FindOrAddNode(const TNodePoint& A, const TNodePoint& B)
 {
     // Both look-ups come before either node is made, so two equal points
-    // with no node there get two separate nodes.
-    TNodePair Pair{Nodes.FindAt(Ax, Ay), Nodes.FindAt(Bx, By)};
-    if (!Pair.A) Pair.A = Nodes.Add(std::make_unique<TUzel>(Ax, Ay));
-    if (!Pair.B) Pair.B = Nodes.Add(std::make_unique<TUzel>(Bx, By));
+    // with no node there get two separate nodes. A node found keeps what it
+    // stands for: equal coordinates mean the same vertex.
+    TNodePair Pair{Nodes.FindAt(A.X, A.Y), Nodes.FindAt(B.X, B.Y)};
+    if (!Pair.A) Pair.A = Nodes.Add(std::make_unique<TUzel>(A.X, A.Y, A.Exact));
+    if (!Pair.B) Pair.B = Nodes.Add(std::make_unique<TUzel>(B.X, B.Y, B.Exact));
     return Pair;
 }
 

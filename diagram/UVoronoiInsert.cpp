@@ -2,6 +2,7 @@
 // clean-up of what the new cell covers.
 #include "UVoronoi.h"
 
+#include "ExactPredicates.h"
 #include "Messages.h"
 
 #include <algorithm>
@@ -11,76 +12,108 @@ namespace {
 
 const char* const MoreCrossingsText = "Chyba,nasel jsem vice pruseciku";
 
-// Within this distance of an end node, in extended precision, a crossing
-// counts as lying on that node.
-constexpr long double EndNodeTolerance = 1e-05L;
+using Int128 = __int128;
 
-bool NearEndNode(double Ix, double Iy, const TUzel* Node)
+int Sign(Int128 Value)
 {
-    const long double X = Node->X;
-    const long double Y = Node->Y;
-    return X - EndNodeTolerance <= Ix && Ix <= X + EndNodeTolerance && Y - EndNodeTolerance <= Iy &&
-           Iy <= Y + EndNodeTolerance;
+    return (Value > 0) - (Value < 0);
 }
 
-double HalfWay(std::int64_t From, std::int64_t To)
+// Only Start, Target and their joining crossings are known by coordinates
+// alone; the insertion never meets them in a diagram it keeps up to date.
+int PointNearness(const TUzel* V, const TGenerator* A, const TGenerator* B)
 {
-    return static_cast<double>(To - From) / 2.0 + static_cast<double>(From);
+    const long double Ax = static_cast<long double>(A->X) - V->X;
+    const long double Ay = static_cast<long double>(A->Y) - V->Y;
+    const long double Bx = static_cast<long double>(B->X) - V->X;
+    const long double By = static_cast<long double>(B->Y) - V->Y;
+    const long double Difference = (Ax * Ax + Ay * Ay) - (Bx * Bx + By * By);
+    return (Difference > 0) - (Difference < 0);
+}
+
+// A far node stands for the point at infinity along its edge, the bisector
+// of the edge's generators P1 and P2: along the direction d, the difference
+// |V - A|^2 - |V - B|^2 grows like 2 t d.(B - A).
+int FarNearness(const TUzel* V, const THrana* E, const TGenerator* A, const TGenerator* B)
+{
+    const TGenerator* P1 = E->Generator1;
+    const TGenerator* P2 = E->Generator2;
+    const TUzel* Other = E->Node1 == V ? E->Node2 : E->Node1;
+    const Int128 Rx = -(Int128(P2->Y) - P1->Y);
+    const Int128 Ry = Int128(P2->X) - P1->X;
+    // The far node lies 1.0e7 away along the edge, so its side is plain.
+    const double Along = (V->X - Other->X) * static_cast<double>(Rx) + (V->Y - Other->Y) * static_cast<double>(Ry);
+    const int Direction = (Along > 0) - (Along < 0);
+    if (Direction == 0) return PointNearness(V, A, B);
+    const Int128 Slope = Rx * (Int128(B->X) - A->X) + Ry * (Int128(B->Y) - A->Y);
+    if (Slope != 0) return Direction * Sign(Slope);
+    // Constant along the edge: take it at the midpoint of P1 and P2.
+    const Int128 Mx = Int128(P1->X) + P2->X;
+    const Int128 My = Int128(P1->Y) + P2->Y;
+    const Int128 Ax = Mx - 2 * Int128(A->X);
+    const Int128 Ay = My - 2 * Int128(A->Y);
+    const Int128 Bx = Mx - 2 * Int128(B->X);
+    const Int128 By = My - 2 * Int128(B->Y);
+    return Sign(Ax * Ax + Ay * Ay - Bx * Bx - By * By);
+}
+
+// Sign of |V - A|^2 - |V - B|^2 for the exact point that node V, an end of
+// edge E, stands for: negative when V is strictly nearer to A.
+int NodeNearness(const TUzel* V, const THrana* E, const TGenerator* A, const TGenerator* B)
+{
+    const TNodeExact& Exact = V->Exact;
+    if (Exact.Kind == TNodeKind::Vertex)
+        return ExactGeometry::CentreNearness(Exact.Sites[0], Exact.Sites[1], Exact.Sites[2], A, B);
+    if (Exact.Kind == TNodeKind::Far && E->Generator1 && E->Generator2) return FarNearness(V, E, A, B);
+    return PointNearness(V, A, B);
+}
+
+// True when end node V of E is strictly nearer to G than to Than.
+bool StrictlyNearer(const TUzel* V, const THrana* E, const TGenerator* G, const TGenerator* Than)
+{
+    return Than && NodeNearness(V, E, G, Than) < 0;
+}
+
+bool SamePosition(const TUzel* A, const TUzel* B)
+{
+    return A->X == B->X && A->Y == B->Y;
 }
 
 } // namespace
 
+// Every crossing of the new bisector with an edge of N's cell is the centre
+// of the circle through G, N and the generator across the edge. Whether it
+// lies on the edge follows from which generator, G or N, each end node is
+// nearer to; both questions are answered exactly, so Entry, the anchor of
+// the crossing, is not needed.
 std::unique_ptr<TPrusecik> TVoronoiDiagram::IntersectBisector(const TGenerator* G, const TGenerator* N, THrana* E,
-                                                              const TPrusecik* Entry) const
+                                                              const TPrusecik* /*Entry*/) const
 {
     if (G->X == N->X && G->Y == N->Y) return nullptr;
     const TUzel* Node1 = E->Node1;
     const TUzel* Node2 = E->Node2;
+    const int Side1 = NodeNearness(Node1, E, G, N);
+    const int Side2 = NodeNearness(Node2, E, G, N);
 
-    const double K = BisectorSlope(G, N);
-    const double M = Node2->X == Node1->X ? FarLimit : (Node2->Y - Node1->Y) / (Node2->X - Node1->X);
-    const double Px = Entry ? Entry->X : HalfWay(G->X, N->X);
-    const double Py = Entry ? Entry->Y : HalfWay(G->Y, N->Y);
-    const double Q = Py - K * Px;
-    const double Ex = (Node2->X - Node1->X) / 2.0 + Node1->X;
-    const double Ey = (Node2->Y - Node1->Y) / 2.0 + Node1->Y;
-    const double C = Ey - M * Ex;
-    if (K == M) return nullptr;
-
-    double Ix;
-    double Iy;
-    if (K == FarLimit) {
-        Ix = HalfWay(G->X, N->X);
-        Iy = M * Ix + C;
-    } else if (M == FarLimit) {
-        Ix = Node1->X;
-        Iy = K * Ix + Q;
-    } else {
-        Ix = (C - Q) / (K - M);
-        Iy = K * Ix + Q;
+    // An edge on the new bisector itself (one this insertion made) is not
+    // crossed.
+    if (Side1 == 0 && Side2 == 0) return nullptr;
+    // A crossing on an end node belongs to the edge only when the edge runs
+    // on into the new cell: of the edges that meet at that node, it picks
+    // the one that the new cell cuts.
+    if (Side1 == 0 || Side2 == 0) {
+        const TUzel* On = Side1 == 0 ? Node1 : Node2;
+        const int OtherSide = Side1 == 0 ? Side2 : Side1;
+        if (OtherSide > 0) return nullptr;
+        return std::make_unique<TPrusecik>(E, On->X, On->Y, On->Exact);
     }
+    if (Side1 == Side2) return nullptr;
 
-    // A crossing on an end node belongs to the edge only when the new
-    // generator is nearer, in sum, to the edge's two ends: of the edges that
-    // meet at that node, it picks the one that runs into the new cell.
-    if (NearEndNode(Ix, Iy, Node1) || NearEndNode(Ix, Iy, Node2)) {
-        if (Distance(N, Node1) + Distance(N, Node2) > Distance(G, Node1) + Distance(G, Node2))
-            return std::make_unique<TPrusecik>(E, Ix, Iy);
-        return nullptr;
-    }
-
-    const double MinX = std::min(Node1->X, Node2->X);
-    const double MaxX = std::max(Node1->X, Node2->X);
-    const double MinY = std::min(Node1->Y, Node2->Y);
-    const double MaxY = std::max(Node1->Y, Node2->Y);
-    bool Inside;
-    if (M == 0.0)
-        Inside = MinX < Ix && Ix < MaxX;
-    else if (M == FarLimit)
-        Inside = MinY < Iy && Iy < MaxY;
-    else
-        Inside = MinX <= Ix && Ix <= MaxX && MinY <= Iy && Iy <= MaxY;
-    return Inside ? std::make_unique<TPrusecik>(E, Ix, Iy) : nullptr;
+    const TGenerator* Across = E->Generator1 == N ? E->Generator2 : E->Generator1;
+    if (!Across || ExactGeometry::Orientation(G, N, Across) == 0) return nullptr;
+    const ExactGeometry::TCentre Centre = ExactGeometry::CircleCentre(G, N, Across);
+    const TNodeExact Vertex{TNodeKind::Vertex, {G, N, Across}};
+    return std::make_unique<TPrusecik>(E, Centre.X, Centre.Y, Vertex);
 }
 
 bool TVoronoiDiagram::IsNewIntersection(const TPrusecik* P, const std::vector<TPrusecik*>& L)
@@ -108,6 +141,11 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
     const TPrusecik* FirstCrossing = nullptr;
     const TGenerator* ClosingNeighbour = nullptr;
 
+    // A piece of the new cell's boundary that shrinks to a point (the walk
+    // passing through a vertex where several cells meet) is no edge.
+    auto AddBoundarySegment = [&](TGenerator* GenA, TGenerator* GenB, const TUzel* A, const TUzel* B) {
+        if (!SamePosition(A, B)) AddSegmentEdge(GenA, GenB, A, B);
+    };
     auto EndWalk = [&] {
         Neighbour = nullptr;
         Entry = nullptr;
@@ -117,7 +155,7 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
     // walk that came back to G itself has no bisector left to add.
     auto CloseBoundary = [&] {
         if (FirstCrossing)
-            AddSegmentEdge(G, Neighbour, Entry, FirstCrossing);
+            AddBoundarySegment(G, Neighbour, Entry, FirstCrossing);
         else if (Neighbour != G)
             AddRayEdge(G, Neighbour, Entry);
         EndWalk();
@@ -154,7 +192,7 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
             break;
         case 1:
             if (Entry)
-                AddSegmentEdge(Neighbour, G, Entry, Found[0]);
+                AddBoundarySegment(Neighbour, G, Entry, Found[0]);
             else
                 AddRayEdge(Neighbour, G, Found[0]);
             Entry = Found[0];
@@ -167,7 +205,7 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
         case 2:
             FirstCrossing = Found[0];
             ClosingNeighbour = GeneratorAcross(FirstCrossing, G, Neighbour);
-            AddSegmentEdge(Neighbour, G, Found[0], Found[1]);
+            AddBoundarySegment(Neighbour, G, Found[0], Found[1]);
             Entry = Found[1];
             Neighbour = GeneratorAcross(Entry, G, Neighbour);
             if (!Neighbour)
@@ -202,8 +240,8 @@ void TVoronoiDiagram::CutEdges(const std::vector<std::unique_ptr<TPrusecik>>& L,
         const TGenerator* G2 = E->Generator2;
         TUzel* End1 = E->Node1;
         TUzel* End2 = E->Node2;
-        const bool Inside1 = Distance(G, End1) < std::min(Distance(G1, End1), Distance(G2, End1));
-        const bool Inside2 = Distance(G, End2) < std::min(Distance(G1, End2), Distance(G2, End2));
+        const bool Inside1 = StrictlyNearer(End1, E, G, G1) && StrictlyNearer(End1, E, G, G2);
+        const bool Inside2 = StrictlyNearer(End2, E, G, G1) && StrictlyNearer(End2, E, G, G2);
         if (Inside1 == Inside2) continue;
 
         // E is about to be freed: no later crossing may reach it.
@@ -219,8 +257,9 @@ void TVoronoiDiagram::ShortenEdge(THrana* E, TUzel* Keep, const TPrusecik* P)
     TGenerator* G2 = E->Generator2;
     DrawRemovedEdge(E);
     UnlinkAndFree(E);
-    // The cut-off end node stays until RemoveIsolatedNodes.
-    AddSegmentEdge(G1, G2, Keep, P);
+    // The cut-off end node stays until RemoveIsolatedNodes. A crossing on
+    // the kept node itself leaves nothing of the edge.
+    if (!SamePosition(Keep, P)) AddSegmentEdge(G1, G2, Keep, P);
 }
 
 void TVoronoiDiagram::UnlinkAndFree(THrana* E)
@@ -245,7 +284,7 @@ void TVoronoiDiagram::RemoveEnclosedEdges(const TGenerator* G, const std::vector
             const TUzel* End2 = E->Node2;
             // The ends of an edge are equally far from both its generators,
             // so the first generator's distances decide.
-            const bool Enclosed = Distance(G, End1) < Distance(G1, End1) && Distance(G, End2) < Distance(G1, End2) &&
+            const bool Enclosed = StrictlyNearer(End1, E, G, G1) && StrictlyNearer(End2, E, G, G1) &&
                                   End1 != End2 && G1 != G && G2 != G;
             if (Enclosed) {
                 DrawRemovedEdge(E);

@@ -5,10 +5,28 @@
 #include "Messages.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
 TNullMessages NoMessages;
+
+bool InCoordinateRange(std::int64_t Value)
+{
+    return Value >= std::numeric_limits<std::int32_t>::min() && Value <= std::numeric_limits<std::int32_t>::max();
+}
+
+// Squared distances of 32-bit points need 67 bits; in 128 they compare
+// exactly, so no rounding can make a farther generator the nearest.
+__int128 SquaredDistance(const TGenerator* A, const TGenerator* B)
+{
+    const __int128 Dx = __int128(B->X) - A->X;
+    const __int128 Dy = __int128(B->Y) - A->Y;
+    return Dx * Dx + Dy * Dy;
+}
+
+const __int128 FarLimitSquared = __int128(10000000) * 10000000;
 
 double Length(double Dx, double Dy)
 {
@@ -35,6 +53,9 @@ TVoronoiDiagram::~TVoronoiDiagram()
 
 TGenerator* TVoronoiDiagram::AddGenerator(std::int64_t X, std::int64_t Y)
 {
+    // The exact arithmetic of the insertion holds for the 32-bit range,
+    // which every mouse position, typed value and file coordinate lies in.
+    if (!InCoordinateRange(X) || !InCoordinateRange(Y)) return nullptr;
     if (GeneratorExists(X, Y)) return nullptr;
     Generators.push_back(std::make_unique<TGenerator>(X, Y));
     TGenerator* G = Generators.back().get();
@@ -70,11 +91,11 @@ double TVoronoiDiagram::Distance(const TUzel* A, const TUzel* B)
 
 TGenerator* TVoronoiDiagram::NearestGenerator(const TGenerator* G) const
 {
-    if (Generators.size() < 2) return nullptr;
-    double Best = FarLimit;
+    if (Generators.size() < 2 || !G) return nullptr;
+    __int128 Best = FarLimitSquared;
     TGenerator* Result = nullptr;
     for (const auto& H : Generators) {
-        const double D = Distance(G, H.get());
+        const __int128 D = SquaredDistance(G, H.get());
         if (D < Best && H.get() != G) {
             Best = D;
             Result = H.get();

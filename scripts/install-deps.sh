@@ -3,7 +3,7 @@
 # of it is there already. Runs apt through sudo when not root.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev)
 
 missing=()
 for p in "${packages[@]}"; do

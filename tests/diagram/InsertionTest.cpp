@@ -171,26 +171,24 @@ TEST(Insertion, DrawsRemovedEdgesDottedThenAllEdgesThenAllGenerators)
     EXPECT_EQ(Tail, static_cast<long>(3 * Diagram.Generators.size()));
 }
 
-// Two crossings of one insertion can lie on the same old edge. Once the
-// first has replaced that edge, the second must leave it alone: under the
-// address sanitizer any touch of the freed edge fails this test.
-TEST(Insertion, SecondCrossingOnAReplacedEdgeDoesNotTouchIt)
-{
-    TRecordingMessages Messages;
-    TVoronoiDiagram Diagram(nullptr, &Messages);
-    InsertFrame(Diagram);
-    for (const auto& [X, Y] : TPoints{{437, 134}, {234, 195}, {437, 195}, {234, 186}}) AddAndInsert(Diagram, X, Y);
-    EXPECT_EQ(Diagram.Generators.size(), 7u);
-}
-
 // A walk that would go round for ever is stopped after as many steps as
-// there are generators, with the warning of an inconsistent cell.
-TEST(Insertion, EndlessWalkIsStoppedWithAWarning)
+// there are generators, with the warning of an inconsistent cell. Only a
+// damaged diagram can do that: here two edges on one bisector, each listed
+// by only one of its generators, send the walk back and forth, crossing the
+// same edges again and again, which also makes later crossings land on
+// edges that an earlier one replaced.
+TEST(Insertion, WalkOnADamagedDiagramIsBoundedAndTouchesNoFreedEdge)
 {
     TRecordingMessages Messages;
     TVoronoiDiagram Diagram(nullptr, &Messages);
-    InsertFrame(Diagram);
-    for (const auto& [X, Y] : TPoints{{529, 36}, {183, 443}, {670, 443}, {670, 248}}) AddAndInsert(Diagram, X, Y);
-    EXPECT_EQ(Diagram.Generators.size(), 7u);
-    for (const std::string& Text : Messages.Warnings) EXPECT_EQ(Text, "Chyba,nasel jsem vice pruseciku");
+    TGenerator* N1 = Diagram.AddGenerator(0, 0);
+    TGenerator* N2 = Diagram.AddGenerator(10, 0);
+    TUzel A1(5.0, -100.0), B1(5.0, 100.0), A2(5.0, -200.0), B2(5.0, 200.0);
+    THrana* E1 = Diagram.AddSegmentEdge(N1, N2, &A1, &B1);
+    THrana* E2 = Diagram.AddSegmentEdge(N1, N2, &A2, &B2);
+    RemoveFirst(N2->Edges, E1);
+    RemoveFirst(N1->Edges, E2);
+
+    AddAndInsert(Diagram, 2, 5);
+    EXPECT_EQ(Messages.Warnings, std::vector<std::string>{"Chyba,nasel jsem vice pruseciku"});
 }

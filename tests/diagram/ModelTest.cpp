@@ -99,3 +99,15 @@ TEST(NodeList, FindsTheLatestNodeAtAPositionAndTreatsZerosAlike)
     EXPECT_EQ(Nodes.FindAt(0.0, 1.0), nullptr);
     EXPECT_TRUE(Nodes.Empty());
 }
+
+// The validator that every insertion test leans on must see a wrong diagram.
+TEST(Validator, ReportsAGeneratorThatWasNeverInserted)
+{
+    TVoronoiDiagram Diagram;
+    InsertFrame(Diagram);
+    AddAndInsert(Diagram, 300, 200);
+    ASSERT_EQ(DiagramFaults(Diagram, {0.0, 1e-9, true, true}), "");
+    Diagram.AddGenerator(310, 205);
+    const std::vector<std::string> Faults = ValidateDiagram(Diagram, {0.0, 1e-9, true, true});
+    EXPECT_FALSE(Faults.empty());
+}

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace {
+
+using Int128 = __int128;
 
 std::string Describe(const TUzel* N)
 {
@@ -54,7 +57,7 @@ public:
         CheckNodeLists();
         CheckGeneratorLists();
         CheckDistances();
-        if (Options.GeneralPositionCounts) CheckCounts();
+        if (Options.Counts) CheckCounts();
         return Faults;
     }
 
@@ -128,13 +131,67 @@ private:
             }
             const int Nearer = CountWithin(N, Low - Tolerance(Low));
             if (Nearer > 0) Fault(Describe(N) + " has a nearer generator than those of its edges");
-            if (Options.VertexDegrees) {
-                const int Meeting = CountWithin(N, Low + Tolerance(Low));
-                if (Meeting != static_cast<int>(N->Edges.size()))
-                    Fault(Describe(N) + " has " + std::to_string(N->Edges.size()) + " edges but " +
-                          std::to_string(Meeting) + " cells meet there");
-            }
+            if (Options.Exact) CheckVertexExactly(N, Own, static_cast<double>(High));
         }
+    }
+
+    // The classic in-circle determinant: positive when D lies inside the
+    // circle through A, B, C taken counter-clockwise (y up).
+    static Int128 InCircle(const TGenerator* A, const TGenerator* B, const TGenerator* C, const TGenerator* D)
+    {
+        const Int128 Ax = A->X - D->X, Ay = A->Y - D->Y;
+        const Int128 Bx = B->X - D->X, By = B->Y - D->Y;
+        const Int128 Cx = C->X - D->X, Cy = C->Y - D->Y;
+        return (Ax * Ax + Ay * Ay) * (Bx * Cy - By * Cx) - (Bx * Bx + By * By) * (Ax * Cy - Ay * Cx) +
+               (Cx * Cx + Cy * Cy) * (Ax * By - Ay * Bx);
+    }
+
+    static Int128 Orient(const TGenerator* A, const TGenerator* B, const TGenerator* C)
+    {
+        return Int128(B->X - A->X) * (C->Y - A->Y) - Int128(B->Y - A->Y) * (C->X - A->X);
+    }
+
+    static bool Small(const TGenerator* G) { return std::llabs(G->X) < (1 << 20) && std::llabs(G->Y) < (1 << 20); }
+
+    void CheckVertexExactly(const TUzel* N, const std::unordered_set<const TGenerator*>& Own, double Radius)
+    {
+        std::vector<const TGenerator*> Sites(Own.begin(), Own.end());
+        for (const TGenerator* G : Sites)
+            if (!Small(G)) return;
+        // Three of the node's generators that span a circle.
+        const TGenerator* Circle[3] = {nullptr, nullptr, nullptr};
+        for (std::size_t I = 0; I < Sites.size() && !Circle[2]; ++I)
+            for (std::size_t J = I + 1; J < Sites.size() && !Circle[2]; ++J)
+                for (std::size_t K = J + 1; K < Sites.size() && !Circle[2]; ++K)
+                    if (Orient(Sites[I], Sites[J], Sites[K]) != 0) {
+                        Circle[0] = Sites[I];
+                        Circle[1] = Sites[J];
+                        Circle[2] = Sites[K];
+                    }
+        if (!Circle[2]) {
+            Fault(Describe(N) + " is not a vertex of three cells");
+            return;
+        }
+        const int Turn = Orient(Circle[0], Circle[1], Circle[2]) > 0 ? 1 : -1;
+        auto Side = [&](const TGenerator* G) {
+            const Int128 Det = InCircle(Circle[0], Circle[1], Circle[2], G) * Turn;
+            return (Det > 0) - (Det < 0);
+        };
+        for (const TGenerator* G : Sites)
+            if (Side(G) != 0) Fault(Describe(N) + " is not equally far from its generators");
+        int OnCircle = 0;
+        const double Low = std::floor(N->X - Radius) - 2;
+        const double High = std::ceil(N->X + Radius) + 2;
+        auto First = std::lower_bound(ByX.begin(), ByX.end(), Low,
+                                      [](const TGenerator* G, double X) { return static_cast<double>(G->X) < X; });
+        for (auto It = First; It != ByX.end() && static_cast<double>((*It)->X) <= High; ++It) {
+            const int S = Side(*It);
+            if (S > 0) Fault(Describe(N) + " has a generator strictly inside its circle");
+            if (S == 0) ++OnCircle;
+        }
+        if (OnCircle != static_cast<int>(N->Edges.size()))
+            Fault(Describe(N) + " has " + std::to_string(N->Edges.size()) + " edges but " + std::to_string(OnCircle) +
+                  " cells meet there");
     }
 
     // The number of generators strictly within Radius of N.
@@ -155,10 +212,15 @@ private:
     {
         const std::size_t N = Diagram.Generators.size();
         if (N < 3) return;
-        if (Diagram.Edges.Count() != 3 * N - 6)
-            Fault("expected " + std::to_string(3 * N - 6) + " edges, found " + std::to_string(Diagram.Edges.Count()));
-        if (Diagram.Nodes.Count() != 2 * N - 2)
-            Fault("expected " + std::to_string(2 * N - 2) + " nodes, found " + std::to_string(Diagram.Nodes.Count()));
+        std::size_t Merged = 0;
+        for (const TUzel* Node : Diagram.Nodes)
+            if (Node->Edges.size() > 3) Merged += Node->Edges.size() - 3;
+        const std::size_t Edges = 3 * N - 6 - Merged;
+        const std::size_t Nodes = 2 * N - 2 - Merged;
+        if (Diagram.Edges.Count() != Edges)
+            Fault("expected " + std::to_string(Edges) + " edges, found " + std::to_string(Diagram.Edges.Count()));
+        if (Diagram.Nodes.Count() != Nodes)
+            Fault("expected " + std::to_string(Nodes) + " nodes, found " + std::to_string(Diagram.Nodes.Count()));
     }
 
     const TVoronoiDiagram& Diagram;

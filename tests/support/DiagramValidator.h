@@ -15,12 +15,16 @@ struct TValidation {
     // distance.
     double Absolute = 1e-4;
     double Relative = 0.0;
-    // With n generators in general position (no four on one circle) the
-    // diagram has 3n - 6 edges and 2n - 2 nodes.
-    bool GeneralPositionCounts = true;
-    // Every Voronoi vertex is one node whose edges number the cells that
-    // meet there (no vertex split into nodes joined by a tiny edge).
-    bool VertexDegrees = false;
+    // With n generators inside the frame and no four on one circle the
+    // diagram has 3n - 6 edges and 2n - 2 nodes; each vertex where d > 3
+    // cells meet stands for d - 3 fewer of each.
+    bool Counts = true;
+    // Decided on integers, for generators within +-2^20: every node that is
+    // not a far node is the centre of a circle through the generators of its
+    // edges, no generator lies inside that circle, and the node has one edge
+    // per generator on the circle (a vertex where k cells meet is one node
+    // of degree k, never nodes joined by a tiny edge).
+    bool Exact = false;
 };
 
 std::vector<std::string> ValidateDiagram(const TVoronoiDiagram& Diagram, const TValidation& Options = {});

@@ -1,0 +1,162 @@
+#include "ExactPredicates.h"
+
+#include "UUzelGeneratorHrana.h"
+
+#include <gmpxx.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace ExactGeometry {
+
+namespace {
+
+using Int128 = __int128;
+using UInt128 = unsigned __int128;
+
+int Sign(Int128 Value)
+{
+    return (Value > 0) - (Value < 0);
+}
+
+int Sign(const mpz_class& Value)
+{
+    return sgn(Value);
+}
+
+template <class TInt>
+TInt Wide(std::int64_t Value)
+{
+    return TInt(static_cast<long>(Value));
+}
+
+template <>
+Int128 Wide<Int128>(std::int64_t Value)
+{
+    return Value;
+}
+
+// Relative to S0, with b = S1 - S0 and c = S2 - S0, the centre lies at
+// (Px / Q, Py / Q).
+template <class TInt>
+struct TCentreFraction {
+    TInt Px;
+    TInt Py;
+    TInt Q;
+};
+
+template <class TInt>
+TCentreFraction<TInt> CentreFraction(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2)
+{
+    const TInt Bx = Wide<TInt>(S1->X) - Wide<TInt>(S0->X);
+    const TInt By = Wide<TInt>(S1->Y) - Wide<TInt>(S0->Y);
+    const TInt Cx = Wide<TInt>(S2->X) - Wide<TInt>(S0->X);
+    const TInt Cy = Wide<TInt>(S2->Y) - Wide<TInt>(S0->Y);
+    const TInt B2 = Bx * Bx + By * By;
+    const TInt C2 = Cx * Cx + Cy * Cy;
+    return {B2 * Cy - C2 * By, C2 * Bx - B2 * Cx, TInt(2) * (Bx * Cy - By * Cx)};
+}
+
+template <class TInt>
+int CentreNearnessIn(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2, const TGenerator* A,
+                     const TGenerator* B)
+{
+    const TCentreFraction<TInt> V = CentreFraction<TInt>(S0, S1, S2);
+    const TInt Ax = Wide<TInt>(A->X) - Wide<TInt>(S0->X);
+    const TInt Ay = Wide<TInt>(A->Y) - Wide<TInt>(S0->Y);
+    const TInt Bx = Wide<TInt>(B->X) - Wide<TInt>(S0->X);
+    const TInt By = Wide<TInt>(B->Y) - Wide<TInt>(S0->Y);
+    // Q * (|V - A|^2 - |V - B|^2), expanded so that V's coordinates appear
+    // only as the numerators Px and Py.
+    const TInt Scaled =
+        V.Q * (Ax * Ax + Ay * Ay - Bx * Bx - By * By) - TInt(2) * (V.Px * (Ax - Bx) + V.Py * (Ay - By));
+    return Sign(Scaled) * Sign(V.Q);
+}
+
+bool Narrow(const TGenerator* G)
+{
+    return std::llabs(G->X) <= NarrowLimit && std::llabs(G->Y) <= NarrowLimit;
+}
+
+int BitLength(UInt128 Value)
+{
+    int Bits = 0;
+    while (Value != 0) {
+        ++Bits;
+        Value >>= 1;
+    }
+    return Bits;
+}
+
+UInt128 Magnitude(Int128 Value)
+{
+    return Value < 0 ? UInt128(0) - UInt128(Value) : UInt128(Value);
+}
+
+} // namespace
+
+int Orientation(const TGenerator* A, const TGenerator* B, const TGenerator* C)
+{
+    const Int128 Bx = Int128(B->X) - A->X;
+    const Int128 By = Int128(B->Y) - A->Y;
+    const Int128 Cx = Int128(C->X) - A->X;
+    const Int128 Cy = Int128(C->Y) - A->Y;
+    return Sign(Bx * Cy - By * Cx);
+}
+
+int CentreNearness(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2, const TGenerator* A,
+                   const TGenerator* B)
+{
+    if (Narrow(S0) && Narrow(S1) && Narrow(S2) && Narrow(A) && Narrow(B))
+        return CentreNearnessIn<Int128>(S0, S1, S2, A, B);
+    return CentreNearnessIn<mpz_class>(S0, S1, S2, A, B);
+}
+
+int Nearness(const TGenerator* P, const TGenerator* A, const TGenerator* B)
+{
+    const Int128 Ax = Int128(A->X) - P->X;
+    const Int128 Ay = Int128(A->Y) - P->Y;
+    const Int128 Bx = Int128(B->X) - P->X;
+    const Int128 By = Int128(B->Y) - P->Y;
+    return Sign(Ax * Ax + Ay * Ay - Bx * Bx - By * By);
+}
+
+TCentre CircleCentre(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2)
+{
+    const TCentreFraction<Int128> V = CentreFraction<Int128>(S0, S1, S2);
+    // S0 + P / Q as one fraction, so that the sum is rounded only once.
+    return {RoundQuotient(Int128(S0->X) * V.Q + V.Px, V.Q), RoundQuotient(Int128(S0->Y) * V.Q + V.Py, V.Q)};
+}
+
+double RoundQuotient(Int128 Numerator, Int128 Denominator)
+{
+    if (Numerator == 0) return 0.0;
+    const bool Negative = (Numerator < 0) != (Denominator < 0);
+    const UInt128 N = Magnitude(Numerator);
+    const UInt128 D = Magnitude(Denominator);
+
+    // Scale so that the integer quotient has 55 or 56 bits: 53 for the
+    // result, the rest and the remainder decide the rounding.
+    const int Shift = 55 - (BitLength(N) - BitLength(D));
+    UInt128 Quotient;
+    bool Sticky;
+    if (Shift >= 0) {
+        const UInt128 Scaled = N << Shift;
+        Quotient = Scaled / D;
+        Sticky = Scaled % D != 0;
+    } else {
+        const UInt128 Scaled = D << -Shift;
+        Quotient = N / Scaled;
+        Sticky = N % Scaled != 0;
+    }
+
+    const int Extra = BitLength(Quotient) - 53;
+    const UInt128 Dropped = Quotient & ((UInt128(1) << Extra) - 1);
+    const UInt128 Half = UInt128(1) << (Extra - 1);
+    std::uint64_t Mantissa = static_cast<std::uint64_t>(Quotient >> Extra);
+    if (Dropped > Half || (Dropped == Half && (Sticky || (Mantissa & 1)))) ++Mantissa;
+    const double Value = std::ldexp(static_cast<double>(Mantissa), Extra - Shift);
+    return Negative ? -Value : Value;
+}
+
+} // namespace ExactGeometry
