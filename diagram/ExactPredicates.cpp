@@ -80,12 +80,10 @@ bool Narrow(const TGenerator* G)
 
 int BitLength(UInt128 Value)
 {
-    int Bits = 0;
-    while (Value != 0) {
-        ++Bits;
-        Value >>= 1;
-    }
-    return Bits;
+    const std::uint64_t High = static_cast<std::uint64_t>(Value >> 64);
+    const std::uint64_t Low = static_cast<std::uint64_t>(Value);
+    if (High != 0) return 128 - __builtin_clzll(High);
+    return Low != 0 ? 64 - __builtin_clzll(Low) : 0;
 }
 
 UInt128 Magnitude(Int128 Value)

@@ -25,6 +25,7 @@
 // The diagram draws through the canvas and speaks through the messages that
 // its owner hands in; both must outlive it. Either may be nil: nothing is
 // then drawn or shown.
+#include "TGeneratorIndex.h"
 #include "TNodeList.h"
 #include "TOwnedList.h"
 #include "UUzelGeneratorHrana.h"
@@ -49,6 +50,7 @@ public:
 
     TNodeList Nodes;
     TOwnedList<THrana> Edges;
+    // Grows only through AddGenerator, which keeps the position index.
     std::vector<std::unique_ptr<TGenerator>> Generators;
     // Placed by the window; owned through Nodes, not through these fields.
     TUzel* Start = nullptr;
@@ -72,7 +74,8 @@ public:
     void CutEdges(const std::vector<std::unique_ptr<TPrusecik>>& L, const TGenerator* G);
     void ShortenEdge(THrana* E, TUzel* Keep, const TPrusecik* P);
     void RemoveEnclosedEdges(const TGenerator* G, const std::vector<TGenerator*>& L);
-    void RemoveIsolatedNodes(std::size_t From);
+    // Frees every node left without edges (Start and Target excepted).
+    void RemoveIsolatedNodes();
 
     // --- Edge and node construction -----------------------------------------
     static bool NearerToSecond(const TGenerator* GenA, const TGenerator* GenB, double X, double Y);
@@ -124,4 +127,8 @@ private:
 
     TCanvas* CanvasRef;
     TMessages* MessagesRef;
+    TGeneratorIndex GeneratorIndex;
+    // Nodes that lost their last edge since the last RemoveIsolatedNodes:
+    // the only nodes that can be isolated, so no scan of Nodes is needed.
+    std::vector<TUzel*> Orphans;
 };

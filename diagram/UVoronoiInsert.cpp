@@ -6,6 +6,7 @@
 #include "Messages.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
@@ -225,7 +226,7 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
 
     if (!Intersections.empty()) CutEdges(Intersections, G);
     RemoveEnclosedEdges(G, Visited);
-    RemoveIsolatedNodes(0);
+    RemoveIsolatedNodes();
     DrawEdges();
     DrawGenerators();
 }
@@ -266,6 +267,8 @@ void TVoronoiDiagram::UnlinkAndFree(THrana* E)
 {
     RemoveFirst(E->Node1->Edges, E);
     RemoveFirst(E->Node2->Edges, E);
+    if (E->Node1->Edges.empty()) Orphans.push_back(E->Node1);
+    if (E->Node2->Edges.empty() && E->Node2 != E->Node1) Orphans.push_back(E->Node2);
     if (E->Generator1) RemoveFirst(E->Generator1->Edges, E);
     if (E->Generator2) RemoveFirst(E->Generator2->Edges, E);
     Edges.Delete(E);
@@ -296,14 +299,15 @@ void TVoronoiDiagram::RemoveEnclosedEdges(const TGenerator* G, const std::vector
     }
 }
 
-void TVoronoiDiagram::RemoveIsolatedNodes(std::size_t From)
+void TVoronoiDiagram::RemoveIsolatedNodes()
 {
-    auto It = Nodes.begin();
-    for (std::size_t I = 0; I < From && It != Nodes.end(); ++I) ++It;
-    while (It != Nodes.end()) {
-        TUzel* N = *It++;
+    // A node may have been orphaned twice, or found again for a new edge
+    // since; duplicates go first, so that nothing is freed twice.
+    std::sort(Orphans.begin(), Orphans.end(), std::less<>());
+    Orphans.erase(std::unique(Orphans.begin(), Orphans.end()), Orphans.end());
+    for (TUzel* N : Orphans)
         // Start and Target wait without edges until they are joined; the
         // window still holds them.
         if (N->Edges.empty() && N != Start && N != Target) Nodes.Delete(N);
-    }
+    Orphans.clear();
 }

@@ -17,17 +17,6 @@ bool InCoordinateRange(std::int64_t Value)
     return Value >= std::numeric_limits<std::int32_t>::min() && Value <= std::numeric_limits<std::int32_t>::max();
 }
 
-// Squared distances of 32-bit points need 67 bits; in 128 they compare
-// exactly, so no rounding can make a farther generator the nearest.
-__int128 SquaredDistance(const TGenerator* A, const TGenerator* B)
-{
-    const __int128 Dx = __int128(B->X) - A->X;
-    const __int128 Dy = __int128(B->Y) - A->Y;
-    return Dx * Dx + Dy * Dy;
-}
-
-const __int128 FarLimitSquared = __int128(10000000) * 10000000;
-
 double Length(double Dx, double Dy)
 {
     const double Dx2 = Dx * Dx;
@@ -46,6 +35,7 @@ TVoronoiDiagram::~TVoronoiDiagram()
 {
     // No destructor reads another object, so this order is only the
     // natural one: the cells, then their borders, then the corners.
+    GeneratorIndex.Clear();
     Generators.clear();
     Edges.Clear();
     Nodes.Clear();
@@ -59,15 +49,14 @@ TGenerator* TVoronoiDiagram::AddGenerator(std::int64_t X, std::int64_t Y)
     if (GeneratorExists(X, Y)) return nullptr;
     Generators.push_back(std::make_unique<TGenerator>(X, Y));
     TGenerator* G = Generators.back().get();
+    GeneratorIndex.Add(G);
     DrawGenerator(G);
     return G;
 }
 
 bool TVoronoiDiagram::GeneratorExists(std::int64_t X, std::int64_t Y) const
 {
-    for (const auto& G : Generators)
-        if (G->X == X && G->Y == Y) return true;
-    return false;
+    return GeneratorIndex.At(X, Y) != nullptr;
 }
 
 double TVoronoiDiagram::Distance(const TGenerator* A, const TGenerator* B)
@@ -89,19 +78,12 @@ double TVoronoiDiagram::Distance(const TUzel* A, const TUzel* B)
     return Length(B->X - A->X, B->Y - A->Y);
 }
 
+// Exact squared distances: no rounding can make a farther generator the
+// nearest, which the insertion's walk relies on.
 TGenerator* TVoronoiDiagram::NearestGenerator(const TGenerator* G) const
 {
     if (Generators.size() < 2 || !G) return nullptr;
-    __int128 Best = FarLimitSquared;
-    TGenerator* Result = nullptr;
-    for (const auto& H : Generators) {
-        const __int128 D = SquaredDistance(G, H.get());
-        if (D < Best && H.get() != G) {
-            Best = D;
-            Result = H.get();
-        }
-    }
-    return Result;
+    return GeneratorIndex.Nearest(G->X, G->Y, G, static_cast<std::int64_t>(FarLimit));
 }
 
 TGenerator* TVoronoiDiagram::NearestGeneratorToNode(const TUzel* N) const

@@ -1,0 +1,44 @@
+#pragma once
+// Finds generators by position without scanning them all: the one standing
+// at a point, and the one nearest to a point. Distances are compared as
+// exact squared integers, and of equally near generators the one added
+// first wins, so the answers are those of a scan in the order of adding.
+#include "UUzelGeneratorHrana.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class TGeneratorIndex {
+public:
+    // Generators are added in list order and never removed.
+    void Add(TGenerator* G);
+    TGenerator* At(std::int64_t X, std::int64_t Y) const;
+    // The nearest generator to (X, Y) other than Excluded, strictly nearer
+    // than Limit; nil when there is none.
+    TGenerator* Nearest(std::int64_t X, std::int64_t Y, const TGenerator* Excluded, std::int64_t Limit) const;
+    void Clear();
+
+private:
+    // Wide enough that a busy picture has a few generators per cell.
+    static constexpr std::int64_t CellSize = 16;
+
+    struct TEntry {
+        std::size_t Order;
+        TGenerator* Generator;
+    };
+    struct TBest {
+        __int128 Squared;
+        std::size_t Order;
+        TGenerator* Generator;
+    };
+
+    static std::int64_t CellOf(std::int64_t Coordinate);
+    static std::uint64_t Key(std::int64_t Cx, std::int64_t Cy);
+    void Consider(const TEntry& Entry, std::int64_t X, std::int64_t Y, const TGenerator* Excluded, TBest& Best) const;
+    TGenerator* NearestByScan(std::int64_t X, std::int64_t Y, const TGenerator* Excluded, TBest Best) const;
+
+    std::unordered_map<std::uint64_t, std::vector<TEntry>> Cells;
+    std::vector<TGenerator*> InOrder;
+};
