@@ -1,8 +1,10 @@
 #include "TGeneratorIndex.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
-std::int64_t TGeneratorIndex::CellOf(std::int64_t Coordinate)
+std::int64_t TGeneratorIndex::CellOf(std::int64_t Coordinate) const
 {
     // Rounds towards minus infinity, so that cells tile negative
     // coordinates too.
@@ -15,10 +17,46 @@ std::uint64_t TGeneratorIndex::Key(std::int64_t Cx, std::int64_t Cy)
            static_cast<std::uint32_t>(Cy);
 }
 
+void TGeneratorIndex::Place(std::size_t Order)
+{
+    TGenerator* G = InOrder[Order];
+    Cells[Key(CellOf(G->X), CellOf(G->Y))].push_back({Order, G});
+}
+
 void TGeneratorIndex::Add(TGenerator* G)
 {
-    Cells[Key(CellOf(G->X), CellOf(G->Y))].push_back({InOrder.size(), G});
     InOrder.push_back(G);
+    if (InOrder.size() >= NextRebuild)
+        Rebuild();
+    else
+        Place(InOrder.size() - 1);
+}
+
+// The side of a cell is about twice the typical spacing of the generators,
+// measured between the 5th and 95th percentiles of x and of y so that a few
+// far-away generators do not blow it up.
+void TGeneratorIndex::Rebuild()
+{
+    std::vector<std::int64_t> Xs;
+    std::vector<std::int64_t> Ys;
+    for (const TGenerator* G : InOrder) {
+        Xs.push_back(G->X);
+        Ys.push_back(G->Y);
+    }
+    auto Spread = [](std::vector<std::int64_t>& Values) {
+        const std::size_t Low = Values.size() / 20;
+        const std::size_t High = Values.size() - 1 - Low;
+        std::nth_element(Values.begin(), Values.begin() + Low, Values.end());
+        const std::int64_t Min = Values[Low];
+        std::nth_element(Values.begin(), Values.begin() + High, Values.end());
+        return static_cast<double>(Values[High] - Min) + 1.0;
+    };
+    const double Area = Spread(Xs) * Spread(Ys);
+    const double Spacing = std::sqrt(Area / static_cast<double>(InOrder.size()));
+    CellSize = std::clamp(static_cast<std::int64_t>(2.0 * Spacing), std::int64_t{4}, std::int64_t{1} << 24);
+    NextRebuild = 2 * InOrder.size();
+    Cells.clear();
+    for (std::size_t Order = 0; Order < InOrder.size(); ++Order) Place(Order);
 }
 
 TGenerator* TGeneratorIndex::At(std::int64_t X, std::int64_t Y) const
@@ -41,6 +79,14 @@ void TGeneratorIndex::Consider(const TEntry& Entry, std::int64_t X, std::int64_t
         Best = {Squared, Entry.Order, Entry.Generator};
 }
 
+void TGeneratorIndex::ScanCell(std::int64_t I, std::int64_t J, std::int64_t X, std::int64_t Y,
+                               const TGenerator* Excluded, TBest& Best) const
+{
+    auto Cell = Cells.find(Key(I, J));
+    if (Cell == Cells.end()) return;
+    for (const TEntry& Entry : Cell->second) Consider(Entry, X, Y, Excluded, Best);
+}
+
 TGenerator* TGeneratorIndex::NearestByScan(std::int64_t X, std::int64_t Y, const TGenerator* Excluded,
                                            TBest Best) const
 {
@@ -60,13 +106,13 @@ TGenerator* TGeneratorIndex::Nearest(std::int64_t X, std::int64_t Y, const TGene
         const std::int64_t Side = 2 * Ring + 1;
         if (static_cast<std::uint64_t>(Side) * static_cast<std::uint64_t>(Side) > InOrder.size())
             return NearestByScan(X, Y, Excluded, Best);
-        for (std::int64_t I = Cx - Ring; I <= Cx + Ring; ++I)
-            for (std::int64_t J = Cy - Ring; J <= Cy + Ring; ++J) {
-                if (std::llabs(I - Cx) != Ring && std::llabs(J - Cy) != Ring) continue;
-                auto Cell = Cells.find(Key(I, J));
-                if (Cell == Cells.end()) continue;
-                for (const TEntry& Entry : Cell->second) Consider(Entry, X, Y, Excluded, Best);
-            }
+        if (Ring == 0) ScanCell(Cx, Cy, X, Y, Excluded, Best);
+        for (std::int64_t K = -Ring; K < Ring; ++K) {
+            ScanCell(Cx + K, Cy - Ring, X, Y, Excluded, Best);
+            ScanCell(Cx + Ring, Cy + K, X, Y, Excluded, Best);
+            ScanCell(Cx - K, Cy + Ring, X, Y, Excluded, Best);
+            ScanCell(Cx - Ring, Cy - K, X, Y, Excluded, Best);
+        }
         // Every generator beyond this ring is at least Ring cells away; a
         // tie at exactly that distance could still be an earlier one.
         const __int128 Reach = __int128(Ring) * CellSize;
@@ -78,4 +124,6 @@ void TGeneratorIndex::Clear()
 {
     Cells.clear();
     InOrder.clear();
+    CellSize = 16;
+    NextRebuild = 64;
 }

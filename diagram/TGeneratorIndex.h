@@ -21,8 +21,10 @@ public:
     void Clear();
 
 private:
-    // Wide enough that a busy picture has a few generators per cell.
-    static constexpr std::int64_t CellSize = 16;
+    // Cells hold a few generators each: the side follows the spread of the
+    // generators and is chosen anew each time their number doubles.
+    std::int64_t CellSize = 16;
+    std::size_t NextRebuild = 64;
 
     struct TEntry {
         std::size_t Order;
@@ -34,8 +36,12 @@ private:
         TGenerator* Generator;
     };
 
-    static std::int64_t CellOf(std::int64_t Coordinate);
+    std::int64_t CellOf(std::int64_t Coordinate) const;
     static std::uint64_t Key(std::int64_t Cx, std::int64_t Cy);
+    void Rebuild();
+    void Place(std::size_t Order);
+    void ScanCell(std::int64_t I, std::int64_t J, std::int64_t X, std::int64_t Y, const TGenerator* Excluded,
+                  TBest& Best) const;
     void Consider(const TEntry& Entry, std::int64_t X, std::int64_t Y, const TGenerator* Excluded, TBest& Best) const;
     TGenerator* NearestByScan(std::int64_t X, std::int64_t Y, const TGenerator* Excluded, TBest Best) const;
 
