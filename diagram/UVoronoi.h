@@ -3,12 +3,16 @@
 // insertion at a time, with its drawing.
 //
 // CONTRACT
-// - Input: generators with signed 64-bit integer coordinates from the 32-bit
-//   range. A point that already holds a generator is refused (nil).
-// - Result: Generators, Edges and Nodes hold the diagram. Unbounded edges
-//   end at far nodes 1.0e7 away in x from their reference point.
-// - Cost: an insertion walks the new cell and touches only the cells it
-//   crosses, apart from the scans of the nearest-generator searches.
+// - Input: generators with integer coordinates in the signed 32-bit range;
+//   a point outside it, or one that already holds a generator, is refused
+//   (nil). Any input is fine: shared x or y, grids, points on one circle.
+// - Result: Generators, Edges and Nodes hold the Voronoi diagram. Every
+//   decision of the insertion is exact; every Voronoi vertex is its circle
+//   centre rounded once to the nearest double, so the generators of one
+//   circle meet at one node. Unbounded edges end at far nodes 1.0e7 away in
+//   x from their reference point.
+// - Cost: an insertion finds its nearest generator through a grid and then
+//   touches only the cells that the new cell takes from.
 //
 // OWNERSHIP AND INVARIANTS
 // - Generators, Edges and Nodes own every generator, edge and node; Start
