@@ -127,7 +127,6 @@ private:
                           TGenerator* FirstLinked, TGenerator* SecondLinked);
     // Unlinks E from every list that holds it and frees it; draws nothing.
     void UnlinkAndFree(THrana* E);
-    void DrawCircle(std::int64_t X, std::int64_t Y, int Radius);
 
     TCanvas* CanvasRef;
     TMessages* MessagesRef;

@@ -11,9 +11,29 @@
 
 namespace {
 
-void DrawNodeLine(TCanvas& Canvas, const THrana* E)
+void DrawEdgeLine(TCanvas& Canvas, const THrana* E, TPenStyle Style, TColor Color)
 {
+    Canvas.SetPenWidth(1);
+    Canvas.SetPenStyle(Style);
+    Canvas.SetPenColor(Color);
     DrawClippedLine(Canvas, E->Node1->X, E->Node1->Y, E->Node2->X, E->Node2->Y);
+}
+
+// A circle far outside every window is not drawn, so that its bounding
+// square never leaves the integer range; the pen is set all the same.
+void DrawCircle(TCanvas& Canvas, std::int64_t X, std::int64_t Y, int Radius, int Width, TColor Color)
+{
+    Canvas.SetPenWidth(Width);
+    Canvas.SetPenColor(Color);
+    if (std::abs(X) > DrawLimit || std::abs(Y) > DrawLimit) return;
+    const int Cx = static_cast<int>(X);
+    const int Cy = static_cast<int>(Y);
+    Canvas.Ellipse(Cx - Radius, Cy - Radius, Cx + Radius, Cy + Radius);
+}
+
+void DrawMarker(TCanvas& Canvas, const TUzel* Node, TColor Color)
+{
+    DrawCircle(Canvas, ScreenCoordinate(Node->X), ScreenCoordinate(Node->Y), 6, 3, Color);
 }
 
 // Generators are drawn at the low 32 bits of their coordinates.
@@ -26,59 +46,27 @@ std::int64_t Low32(std::int64_t Value)
 
 void TVoronoiDiagram::DrawEdge(const THrana* E)
 {
-    if (!CanvasRef) return;
-    TCanvas& C = *CanvasRef;
-    C.SetPenWidth(1);
-    C.SetPenStyle(TPenStyle::psSolid);
-    C.SetPenColor(clBlack);
-    DrawNodeLine(C, E);
+    if (CanvasRef) DrawEdgeLine(*CanvasRef, E, TPenStyle::psSolid, clBlack);
 }
 
 void TVoronoiDiagram::DrawRemovedEdge(const THrana* E)
 {
-    if (!CanvasRef) return;
-    TCanvas& C = *CanvasRef;
-    C.SetPenWidth(1);
-    C.SetPenStyle(TPenStyle::psDot);
-    C.SetPenColor(clSilver);
-    DrawNodeLine(C, E);
-}
-
-// A circle far outside every window is not drawn, so that its bounding
-// square never leaves the integer range.
-void TVoronoiDiagram::DrawCircle(std::int64_t X, std::int64_t Y, int Radius)
-{
-    if (std::abs(X) > DrawLimit || std::abs(Y) > DrawLimit) return;
-    const int Cx = static_cast<int>(X);
-    const int Cy = static_cast<int>(Y);
-    CanvasRef->Ellipse(Cx - Radius, Cy - Radius, Cx + Radius, Cy + Radius);
+    if (CanvasRef) DrawEdgeLine(*CanvasRef, E, TPenStyle::psDot, clSilver);
 }
 
 void TVoronoiDiagram::DrawGenerator(const TGenerator* G)
 {
-    if (!CanvasRef) return;
-    TCanvas& C = *CanvasRef;
-    C.SetPenWidth(2);
-    C.SetPenColor(clBlack);
-    DrawCircle(Low32(G->X), Low32(G->Y), 3);
+    if (CanvasRef) DrawCircle(*CanvasRef, Low32(G->X), Low32(G->Y), 3, 2, clBlack);
 }
 
 void TVoronoiDiagram::DrawStart()
 {
-    if (!Start || !CanvasRef) return;
-    TCanvas& C = *CanvasRef;
-    C.SetPenWidth(3);
-    C.SetPenColor(clLime);
-    DrawCircle(ScreenCoordinate(Start->X), ScreenCoordinate(Start->Y), 6);
+    if (Start && CanvasRef) DrawMarker(*CanvasRef, Start, clLime);
 }
 
 void TVoronoiDiagram::DrawTarget()
 {
-    if (!Target || !CanvasRef) return;
-    TCanvas& C = *CanvasRef;
-    C.SetPenWidth(3);
-    C.SetPenColor(clRed);
-    DrawCircle(ScreenCoordinate(Target->X), ScreenCoordinate(Target->Y), 6);
+    if (Target && CanvasRef) DrawMarker(*CanvasRef, Target, clRed);
 }
 
 void TVoronoiDiagram::DrawEdges()

@@ -162,6 +162,17 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
         EndWalk();
     };
 
+    // Steps through the exit crossing into the next cell; the walk closes
+    // when it reaches the cell across its first crossing, or G itself.
+    auto MoveAcross = [&](const TPrusecik* Exit) {
+        Entry = Exit;
+        Neighbour = GeneratorAcross(Entry, G, Neighbour);
+        if (!Neighbour)
+            EndWalk();
+        else if (Neighbour == ClosingNeighbour || Neighbour == G)
+            CloseBoundary();
+    };
+
     // A walk never crosses more cells than there are generators; one that
     // would has gone astray and is stopped like an inconsistent cell.
     std::size_t StepsLeft = Generators.size();
@@ -196,23 +207,13 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
                 AddBoundarySegment(Neighbour, G, Entry, Found[0]);
             else
                 AddRayEdge(Neighbour, G, Found[0]);
-            Entry = Found[0];
-            Neighbour = GeneratorAcross(Entry, G, Neighbour);
-            if (!Neighbour)
-                EndWalk();
-            else if (Neighbour == ClosingNeighbour || Neighbour == G)
-                CloseBoundary();
+            MoveAcross(Found[0]);
             break;
         case 2:
             FirstCrossing = Found[0];
             ClosingNeighbour = GeneratorAcross(FirstCrossing, G, Neighbour);
             AddBoundarySegment(Neighbour, G, Found[0], Found[1]);
-            Entry = Found[1];
-            Neighbour = GeneratorAcross(Entry, G, Neighbour);
-            if (!Neighbour)
-                EndWalk();
-            else if (Neighbour == ClosingNeighbour || Neighbour == G)
-                CloseBoundary();
+            MoveAcross(Found[1]);
             break;
         default:
             Messages().Warning(MoreCrossingsText);
