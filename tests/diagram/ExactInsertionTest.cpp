@@ -204,3 +204,14 @@ TEST(ExactInsertion, CoordinatesAcrossTheWholeIntegerRange)
     EXPECT_TRUE(Messages.Warnings.empty());
     EXPECT_EQ(Diagram.AddGenerator(Big + 1, 0), nullptr);
 }
+
+// At the size of a large file, checked once at the end.
+TEST(ExactInsertion, TenThousandClickDensityPoints)
+{
+    TRecordingMessages Messages;
+    TVoronoiDiagram Diagram(nullptr, &Messages);
+    InsertFrame(Diagram);
+    for (const auto& [X, Y] : ClickDensity(2026, 10000)) AddAndInsert(Diagram, X, Y);
+    EXPECT_EQ(DiagramFaults(Diagram, Strict), "");
+    EXPECT_TRUE(Messages.Warnings.empty());
+}
