@@ -1,8 +1,11 @@
-// Route search speed: a diagram of 10,000 random points in general position
-// (distinct x and distinct y, over 100000 x 100000; no frame generators),
-// built once from a fixed seed outside the timed loop, Start and Target
-// joined into it once; each iteration runs one whole search (the TAStar
-// constructor) on that joined graph.
+// Route search speed: a diagram of the three frame generators and 10,000
+// random points in general position (no two share an x or a y: the x are a
+// random permutation of 0..9999 and so are the y), built once from a fixed
+// seed outside the timed loop, Start and Target joined into it once; each
+// iteration runs one whole search (the TAStar constructor) on that joined
+// graph. The points are that dense because the present floating-point
+// insertion goes wrong on sparse sets with large coordinates.
+#include "Messages.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
 
@@ -12,14 +15,14 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr int Side = 100000;
+constexpr int Side = 10000;
 
-// Count points with pairwise distinct x and distinct y, so that the current
-// floating-point insertion builds a valid diagram.
+// Count points with pairwise distinct x and distinct y.
 std::vector<std::pair<std::int64_t, std::int64_t>> GeneralPositionPoints(int Count)
 {
     std::mt19937 Random(20260404);
@@ -34,8 +37,16 @@ std::vector<std::pair<std::int64_t, std::int64_t>> GeneralPositionPoints(int Cou
     return Points;
 }
 
+class TCountingMessages final : public TMessages {
+public:
+    int Warnings = 0;
+    void Warning(const std::string&) override { ++Warnings; }
+    void Information(const std::string&) override {}
+};
+
 struct TJoined {
-    TVoronoiDiagram Diagram;
+    TCountingMessages Messages;
+    TVoronoiDiagram Diagram{nullptr, &Messages};
 };
 
 // One joined diagram per Start-Target pair, built at first use.
@@ -43,12 +54,14 @@ TJoined& Joined(int Pair)
 {
     static std::vector<std::unique_ptr<TJoined>> Built(3);
     static const double Ends[3][4] = {
-        {5000.5, 5000.5, 95000.5, 95000.5},   // corner to corner
-        {20000.5, 50000.5, 80000.5, 50000.5}, // across the middle
-        {49000.5, 49000.5, 51000.5, 51500.5}, // a short way
+        {500, 500, 9500, 9500},   // corner to corner
+        {2000, 5000, 8000, 5000}, // across the middle
+        {4900, 4900, 5100, 5150}, // a short way
     };
     if (!Built[Pair]) {
         auto J = std::make_unique<TJoined>();
+        for (const auto& [X, Y] : {std::pair<std::int64_t, std::int64_t>{5000, 26213}, {-23371, -15607}, {23371, -15607}})
+            J->Diagram.InsertGenerator(J->Diagram.AddGenerator(X, Y));
         for (const auto& [X, Y] : GeneralPositionPoints(10000)) J->Diagram.InsertGenerator(J->Diagram.AddGenerator(X, Y));
         const double* E = Ends[Pair];
         J->Diagram.Start = J->Diagram.Nodes.Add(std::make_unique<TUzel>(E[0], E[1]));
@@ -73,6 +86,8 @@ void Search(benchmark::State& State)
     State.counters["route_nodes"] = static_cast<double>(Route);
     State.counters["expanded"] = static_cast<double>(Expanded);
     State.counters["graph_nodes"] = static_cast<double>(J.Diagram.Nodes.Count());
+    // Anything but 0 means the diagram itself is wrong.
+    State.counters["insertion_warnings"] = J.Messages.Warnings;
 }
 
 } // namespace

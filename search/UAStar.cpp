@@ -53,27 +53,44 @@ void TAStar::Search(TUzel* S, TUzel* T)
     }
     Open(S);
     Current = SelectBestOpen();
-    if (!Current) Messages->Information(NoRouteText);
+    if (!Current) {
+        Messages->Information(NoRouteText);
+        GatherOpenList();
+    }
     while (Current) {
         if (Current == T) {
             Found = true;
+            GatherOpenList();
             DrawPath();
             return;
         }
         ExpandNode(Current);
         ClosedList.push_back(Current);
         Marks[Current].State = TState::Closed;
-        OpenList.erase(std::find(OpenList.begin(), OpenList.end(), Current));
         Current = SelectBestOpen();
-        if (!Current) Messages->Information(NoRouteText);
+        if (!Current) {
+            Messages->Information(NoRouteText);
+            GatherOpenList();
+        }
     }
+}
+
+// OpenList is written once, when the search ends: taking each expanded node
+// out of a list in reach order as it goes would cost a scan per expansion.
+void TAStar::GatherOpenList()
+{
+    OpenList.clear();
+    std::vector<std::pair<std::uint64_t, TUzel*>> Waiting;
+    for (const auto& [Node, Mark] : Marks)
+        if (Mark.State == TState::Open) Waiting.emplace_back(Mark.Order, const_cast<TUzel*>(Node));
+    std::sort(Waiting.begin(), Waiting.end());
+    for (const auto& Entry : Waiting) OpenList.push_back(Entry.second);
 }
 
 void TAStar::Open(TUzel* Node)
 {
     const std::uint64_t Order = Reached++;
     Marks[Node] = {TState::Open, Order};
-    OpenList.push_back(Node);
     // A cost that is not a number is never chosen; it stays out of the heap,
     // whose order it would upset.
     if (!std::isnan(Node->EstimatedCost)) Heap.push({Node->EstimatedCost, Order, Node});

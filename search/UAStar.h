@@ -50,7 +50,8 @@ public:
     TUzel* Target;
     // Target after a successful search, nil after a failed one.
     TUzel* Current = nullptr;
-    // Nodes reached but not expanded, in the order in which they were reached.
+    // Nodes reached but not expanded, in the order in which they were
+    // reached; written when the search ends.
     std::vector<TUzel*> OpenList;
     // Nodes expanded, in expansion order.
     std::vector<TUzel*> ClosedList;
@@ -60,11 +61,14 @@ public:
 private:
     void Search(TUzel* Start, TUzel* Target);
     // The open node to expand next, or nil when none has an estimated cost
-    // below 10000000. Takes it off the heap; Search takes it off OpenList.
+    // below 10000000. Takes it off the heap; it stays open until expanded.
     TUzel* SelectBestOpen();
     // Reaches the neighbours of Node.
     void ExpandNode(TUzel* Node);
+    // Marks Node open, reached now, and puts it on the heap.
     void Open(TUzel* Node);
+    // Writes OpenList from the nodes still open, in the order reached.
+    void GatherOpenList();
 
     enum class TState { Open, Closed };
     struct TMark {
