@@ -88,9 +88,23 @@ public:
     THrana* AddSegmentEdge(TGenerator* GenA, TGenerator* GenB, const TUzel* NodeA, const TUzel* NodeB);
 
     // --- Start and Target ----------------------------------------------------
+    // Joins Start and Target into the edge graph where the Start-Target
+    // segment leaves Start's cell and enters Target's, or to each other when
+    // they share a cell (or the diagram has fewer than two generators). Every
+    // stretch of every cell border stays one edge listed by both generators;
+    // a crossing at an end node of a border edge joins to that node. Start
+    // and Target are never removed or freed; at one position they are left
+    // unjoined.
     void JoinStartTarget();
+    // Where the segment P1-P2 crosses E, decided exactly by orientation tests
+    // and clamped into the edge; nil when they do not meet or lie on one line.
+    // An end node of either lying on the other is returned at its exact
+    // position.
     std::unique_ptr<TPrusecik> IntersectEdge(THrana* E, const TUzel* P1, const TUzel* P2) const;
+    // Unlinks E from every list, draws it as removed, frees it, and removes
+    // its end nodes left without edges (never Start or Target).
     void RemoveEdge(THrana* E);
+    // Frees N if it is a node of Nodes other than Start and Target.
     void RemoveNode(TUzel* N);
 
     // --- Drawing -----------------------------------------------------------
@@ -134,4 +148,22 @@ private:
     // Nodes that lost their last edge since the last RemoveIsolatedNodes:
     // the only nodes that can be isolated, so no scan of Nodes is needed.
     std::vector<TUzel*> Orphans;
+
+private:
+    // --- Joining Start and Target (UVoronoiJoin.cpp) -------------------------
+    // The cell that holds N: NearestGeneratorToNode, or, for a point 1.0e7 or
+    // farther from every generator, the nearest generator all the same.
+    TGenerator* CellOf(const TUzel* N) const;
+    // When another node stands exactly at Point's position, Point takes its
+    // place in the graph: that node's edges end at Point and it is freed.
+    void TakeOverNodeAt(TUzel* Point);
+    // Splits E at P (unless P is at an end node of E), joins Point to the
+    // node at the crossing and returns that node.
+    TUzel* JoinAtCrossing(THrana* E, const TPrusecik& P, TUzel* Point);
+    // For a Point that lies on G's border to within rounding, so that the
+    // segment crosses no edge of G: joins it to the nearest point of that
+    // border, as at a crossing. Nil when G has no edges.
+    TUzel* JoinToNearestBorderPoint(TGenerator* G, TUzel* Point);
+    // Removes every edge whose two ends are one node, last to first.
+    void RemoveZeroLengthEdges();
 };

@@ -1,14 +1,384 @@
-// Joining Start and Target into the edge graph.
+// Joining Start and Target into the edge graph. Rounding must never lose a
+// crossing, and nothing the window or the search holds may be freed:
+// - a crossing is decided by exact orientation tests on the end points and
+//   only then computed, from the lines' slopes and intercepts, and clamped
+//   into the edge,
+//   so horizontal and vertical borders, segments that end on a border and
+//   borders through Start or Target are all found;
+// - a crossing at an end node of the crossed edge joins to that node and
+//   leaves the edge whole;
+// - Start and Target are never removed or freed, and at one position they
+//   are left unjoined;
+// - a diagram with fewer than two generators is one free region: Start and
+//   Target are joined to each other directly.
 #include "UVoronoi.h"
 
-// Placeholders until the joining lands: they keep the window linkable.
-void TVoronoiDiagram::JoinStartTarget() {}
+#include <algorithm>
+#include <array>
+#include <cmath>
 
-std::unique_ptr<TPrusecik> TVoronoiDiagram::IntersectEdge(THrana*, const TUzel*, const TUzel*) const
+namespace {
+
+// a + b as the rounded sum S and its exact error E (Knuth's two-sum).
+void TwoSum(double A, double B, double& S, double& E)
 {
-    return nullptr;
+    S = A + B;
+    const double Bv = S - A;
+    const double Av = S - Bv;
+    E = (A - Av) + (B - Bv);
 }
 
-void TVoronoiDiagram::RemoveEdge(THrana*) {}
+// The exact sign of the sum of the products Terms[i].first * Terms[i].second.
+// Each product is split exactly into two doubles (a fused multiply-add gives
+// the rounding error), and the pieces are summed into a non-overlapping
+// expansion (Shewchuk's grow-expansion), whose largest non-zero component
+// carries the sign of the exact sum. Exact for every finite input whose
+// products neither overflow nor fall below the normal range, which node
+// coordinates (at most about 1e13 in size) never do.
+template <std::size_t N>
+int ExactSignOfSum(const std::array<std::pair<double, double>, N>& Terms)
+{
+    std::array<double, 2 * N> H{};
+    std::size_t Count = 0;
+    auto Grow = [&](double Q) {
+        for (std::size_t I = 0; I < Count; ++I) {
+            double S;
+            double E;
+            TwoSum(Q, H[I], S, E);
+            H[I] = E;
+            Q = S;
+        }
+        H[Count++] = Q;
+    };
+    for (const auto& [A, B] : Terms) {
+        const double P = A * B;
+        Grow(std::fma(A, B, -P));
+        Grow(P);
+    }
+    for (std::size_t I = Count; I-- > 0;)
+        if (H[I] != 0.0) return H[I] > 0.0 ? 1 : -1;
+    return 0;
+}
 
-void TVoronoiDiagram::RemoveNode(TUzel*) {}
+// The exact sign of the cross product (B - A) x (C - A): 1 when C lies to
+// the left of the directed line A->B (with y downwards: clockwise on the
+// screen), -1 to the right, 0 on the line.
+int Orientation(const TUzel* A, const TUzel* B, const TUzel* C)
+{
+    // (bx - ax)(cy - ay) - (by - ay)(cx - ax), multiplied out so that no
+    // rounded difference is formed.
+    const std::array<std::pair<double, double>, 6> Terms = {{
+        {B->X, C->Y},
+        {-B->X, A->Y},
+        {-A->X, C->Y},
+        {-B->Y, C->X},
+        {B->Y, A->X},
+        {A->Y, C->X},
+    }};
+    return ExactSignOfSum(Terms);
+}
+
+double Cross(const TUzel* A, const TUzel* B, const TUzel* C)
+{
+    return (B->X - A->X) * (C->Y - A->Y) - (B->Y - A->Y) * (C->X - A->X);
+}
+
+bool SamePosition(const TUzel* A, const TUzel* B)
+{
+    return A->X == B->X && A->Y == B->Y;
+}
+
+bool SamePosition(const TUzel* A, double X, double Y)
+{
+    return A->X == X && A->Y == Y;
+}
+
+bool OnBorderOf(const TUzel* N, const TGenerator* G)
+{
+    for (const THrana* E : N->Edges)
+        if (E->Generator1 == G || E->Generator2 == G) return true;
+    return false;
+}
+
+// Clamps Value into [Low, High], and a value that is not a number to the
+// middle of the range.
+double ClampInto(double Value, double Low, double High)
+{
+    if (std::isnan(Value)) return Low + (High - Low) / 2.0;
+    return std::min(std::max(Value, Low), High);
+}
+
+} // namespace
+
+void TVoronoiDiagram::JoinStartTarget()
+{
+    TUzel* S = Start;
+    TUzel* T = Target;
+    if (!S || !T) return;
+    // Two nodes at one position: there is nothing to join, and an edge from
+    // that position to itself would only be removed again. The search then
+    // says that there is no route.
+    if (S == T || SamePosition(S, T)) return;
+
+    TakeOverNodeAt(S);
+    TakeOverNodeAt(T);
+
+    if (Generators.size() < 2) {
+        AddSegmentEdge(nullptr, nullptr, S, T);
+        RemoveZeroLengthEdges();
+        return;
+    }
+
+    // Both cells are found before the diagram changes.
+    TGenerator* GS = CellOf(S);
+    TGenerator* GT = CellOf(T);
+    if (!GS || !GT) return;
+
+    // Only the first crossed edge of Start's cell, in list order, is used;
+    // the loop leaves as soon as the joining has changed the list.
+    TUzel* StartCrossing = nullptr;
+    for (std::size_t I = 0; I < GS->Edges.size(); ++I) {
+        THrana* E = GS->Edges[I];
+        std::unique_ptr<TPrusecik> P = IntersectEdge(E, S, T);
+        if (!P) continue;
+        StartCrossing = JoinAtCrossing(E, *P, S);
+        break;
+    }
+    // Start in another cell than Target, yet the segment leaves Start's cell
+    // nowhere: Start lies on that cell's border to within rounding.
+    if (!StartCrossing && GS != GT) StartCrossing = JoinToNearestBorderPoint(GS, S);
+
+    bool TargetPending = false;
+    if (StartCrossing) {
+        // The segment passes from Start's cell straight into Target's when
+        // the crossing lies on the border of Target's cell too.
+        if (GS != GT && OnBorderOf(StartCrossing, GT)) {
+            if (StartCrossing != T) AddSegmentEdge(nullptr, nullptr, T, StartCrossing);
+        } else {
+            TargetPending = true;
+        }
+    }
+
+    if (TargetPending) {
+        TUzel* TargetCrossing = nullptr;
+        for (std::size_t I = 0; I < GT->Edges.size(); ++I) {
+            THrana* E = GT->Edges[I];
+            std::unique_ptr<TPrusecik> P = IntersectEdge(E, S, T);
+            if (!P) continue;
+            TargetCrossing = JoinAtCrossing(E, *P, T);
+            break;
+        }
+        // As for Start: Target lies on its cell's border to within rounding.
+        if (!TargetCrossing && GS != GT) JoinToNearestBorderPoint(GT, T);
+    }
+
+    if (GS == GT) AddSegmentEdge(nullptr, nullptr, S, T);
+
+    RemoveZeroLengthEdges();
+}
+
+TGenerator* TVoronoiDiagram::CellOf(const TUzel* N) const
+{
+    if (TGenerator* G = NearestGeneratorToNode(N)) return G;
+    TGenerator* Result = nullptr;
+    double Best = 0.0;
+    for (const auto& H : Generators) {
+        if (!H) continue;
+        const double D = Distance(H.get(), N);
+        if (!Result || D < Best) {
+            Best = D;
+            Result = H.get();
+        }
+    }
+    return Result;
+}
+
+void TVoronoiDiagram::TakeOverNodeAt(TUzel* Point)
+{
+    // Point must be the node that the edge construction finds at its
+    // position, or the edges moved onto it would not be found there again.
+    if (Nodes.FindAt(Point->X, Point->Y) != Point) return;
+    TUzel* Old = nullptr;
+    for (TUzel* N : Nodes)
+        if (N != Point && N != Start && N != Target && SamePosition(N, Point)) Old = N;
+    if (!Old) return;
+    // The edges keep their identity, their generators and their places in
+    // every list; only the end that was Old is now Point, at the very same
+    // position.
+    for (THrana* E : Old->Edges) {
+        if (E->Node1 == Old) E->SetNode1(Point);
+        if (E->Node2 == Old) E->SetNode2(Point);
+        Point->Edges.push_back(E);
+    }
+    Old->Edges.clear();
+    RemoveNode(Old);
+}
+
+TUzel* TVoronoiDiagram::JoinAtCrossing(THrana* E, const TPrusecik& P, TUzel* Point)
+{
+    TUzel* A = E->Node1;
+    TUzel* B = E->Node2;
+    TUzel* Crossing;
+    if (SamePosition(A, P.X, P.Y)) {
+        Crossing = A;
+    } else if (SamePosition(B, P.X, P.Y)) {
+        Crossing = B;
+    } else {
+        TGenerator* G1 = E->Generator1;
+        TGenerator* G2 = E->Generator2;
+        // The two halves separate the same two generators; the first makes
+        // the node at the crossing, the second finds it.
+        AddSegmentEdge(G1, G2, A, &P);
+        AddSegmentEdge(G1, G2, &P, B);
+        Crossing = Nodes.FindAt(P.X, P.Y);
+        RemoveEdge(E);
+    }
+    if (Crossing != Point) AddSegmentEdge(nullptr, nullptr, Point, Crossing);
+    return Crossing;
+}
+
+TUzel* TVoronoiDiagram::JoinToNearestBorderPoint(TGenerator* G, TUzel* Point)
+{
+    THrana* Nearest = nullptr;
+    double NearestX = 0.0;
+    double NearestY = 0.0;
+    double Best = 0.0;
+    for (THrana* E : G->Edges) {
+        const TUzel* A = E->Node1;
+        const TUzel* B = E->Node2;
+        const double Dx = B->X - A->X;
+        const double Dy = B->Y - A->Y;
+        const double Length2 = Dx * Dx + Dy * Dy;
+        double Along = Length2 > 0.0 ? ((Point->X - A->X) * Dx + (Point->Y - A->Y) * Dy) / Length2 : 0.0;
+        Along = std::min(std::max(Along, 0.0), 1.0);
+        double X = Along == 1.0 ? B->X : A->X + Along * Dx;
+        double Y = Along == 1.0 ? B->Y : A->Y + Along * Dy;
+        X = ClampInto(X, std::min(A->X, B->X), std::max(A->X, B->X));
+        Y = ClampInto(Y, std::min(A->Y, B->Y), std::max(A->Y, B->Y));
+        const double D = std::hypot(Point->X - X, Point->Y - Y);
+        if (!Nearest || D < Best) {
+            Nearest = E;
+            Best = D;
+            NearestX = X;
+            NearestY = Y;
+        }
+    }
+    if (!Nearest) return nullptr;
+    const TPrusecik P(Nearest, NearestX, NearestY);
+    return JoinAtCrossing(Nearest, P, Point);
+}
+
+std::unique_ptr<TPrusecik> TVoronoiDiagram::IntersectEdge(THrana* E, const TUzel* P1, const TUzel* P2) const
+{
+    if (!E || !E->Node1 || !E->Node2 || !P1 || !P2) return nullptr;
+    const TUzel* A = E->Node1;
+    const TUzel* B = E->Node2;
+
+    // Which side of the segment's line each end of the edge lies on, and
+    // which side of the edge's line each end of the segment.
+    const int O1 = Orientation(P1, P2, A);
+    const int O2 = Orientation(P1, P2, B);
+    const int O3 = Orientation(A, B, P1);
+    const int O4 = Orientation(A, B, P2);
+    // On one line (parallel lines never cross), or a point-like segment.
+    if (O1 == 0 && O2 == 0) return nullptr;
+    if (O1 * O2 > 0 || O3 * O4 > 0) return nullptr;
+
+    // An end point that lies on the other figure is the crossing itself.
+    if (O1 == 0) return std::make_unique<TPrusecik>(E, A->X, A->Y);
+    if (O2 == 0) return std::make_unique<TPrusecik>(E, B->X, B->Y);
+    if (O3 == 0) return std::make_unique<TPrusecik>(E, P1->X, P1->Y);
+    if (O4 == 0) return std::make_unique<TPrusecik>(E, P2->X, P2->Y);
+
+    // A proper crossing: computed as the Part computes it, from the slopes
+    // and the lines through the midpoints.
+    const double KE = B->X == A->X ? FarLimit : (B->Y - A->Y) / (B->X - A->X);
+    const double KS = P2->X == P1->X ? FarLimit : (P2->Y - P1->Y) / (P2->X - P1->X);
+    double X;
+    double Y;
+    if (KE != KS) {
+        double QE = 0.0;
+        double QS = 0.0;
+        if (KE != FarLimit) {
+            const double MEx = (B->X - A->X) / 2.0 + A->X;
+            const double MEy = (B->Y - A->Y) / 2.0 + A->Y;
+            QE = MEy - KE * MEx;
+        }
+        if (KS != FarLimit) {
+            const double MSx = (P2->X - P1->X) / 2.0 + P1->X;
+            const double MSy = (P2->Y - P1->Y) / 2.0 + P1->Y;
+            QS = MSy - KS * MSx;
+        }
+        if (KE == FarLimit) {
+            X = A->X;
+            Y = X * KS + QS;
+        } else if (KS == FarLimit) {
+            X = P1->X;
+            Y = X * KE + QE;
+        } else {
+            X = (QS - QE) / (KE - KS);
+            Y = X * KS + QS;
+        }
+    } else {
+        // The lines cross, but so steeply alike that their rounded slopes
+        // are equal: go along the segment by the ratio of the distances of
+        // its ends from the edge's line.
+        const double D1 = Cross(A, B, P1);
+        const double D2 = Cross(A, B, P2);
+        const double Along = D1 / (D1 - D2);
+        X = P1->X + Along * (P2->X - P1->X);
+        Y = P1->Y + Along * (P2->Y - P1->Y);
+    }
+
+    // The true crossing lies in both bounding boxes; the computed one is
+    // brought back into them, so that rounding never loses it.
+    const double LowX = std::max(std::min(A->X, B->X), std::min(P1->X, P2->X));
+    const double HighX = std::min(std::max(A->X, B->X), std::max(P1->X, P2->X));
+    const double LowY = std::max(std::min(A->Y, B->Y), std::min(P1->Y, P2->Y));
+    const double HighY = std::min(std::max(A->Y, B->Y), std::max(P1->Y, P2->Y));
+    return std::make_unique<TPrusecik>(E, ClampInto(X, LowX, HighX), ClampInto(Y, LowY, HighY));
+}
+
+void TVoronoiDiagram::RemoveEdge(THrana* E)
+{
+    if (!E) return;
+    TGenerator* Gen1 = E->Generator1;
+    TGenerator* Gen2 = E->Generator2;
+    TUzel* End1 = E->Node1;
+    TUzel* End2 = E->Node2;
+    if (Gen1) RemoveFirst(Gen1->Edges, E);
+    if (Gen2) RemoveFirst(Gen2->Edges, E);
+    // An edge from a node to itself is listed there twice: both go.
+    if (End1) RemoveFirst(End1->Edges, E);
+    if (End2) RemoveFirst(End2->Edges, E);
+    std::unique_ptr<THrana> Owned = Edges.Extract(E);
+    DrawRemovedEdge(E);
+    Owned.reset();
+    if (End1 && End1->Edges.empty()) RemoveNode(End1);
+    if (End2 && End2 != End1 && End2->Edges.empty()) RemoveNode(End2);
+}
+
+void TVoronoiDiagram::RemoveNode(TUzel* N)
+{
+    // Start and Target stay: the window and the search hold them.
+    if (!N || N == Start || N == Target) return;
+    bool Listed = Nodes.FindAt(N->X, N->Y) == N;
+    if (!Listed)
+        for (const TUzel* M : Nodes)
+            if (M == N) {
+                Listed = true;
+                break;
+            }
+    // A node that is not in Nodes is not the diagram's to free.
+    if (Listed) Nodes.Delete(N);
+}
+
+void TVoronoiDiagram::RemoveZeroLengthEdges()
+{
+    std::vector<THrana*> ZeroLength;
+    for (auto It = Edges.end(); It != Edges.begin();) {
+        THrana* E = *--It;
+        if (E->Node1 == E->Node2) ZeroLength.push_back(E);
+    }
+    for (THrana* E : ZeroLength) RemoveEdge(E);
+}

@@ -1,27 +1,97 @@
 #pragma once
 // TAStar: an A* search from Start to Target along the diagram's edges.
+// The cost of an edge is the straight-line distance between its
+// ends, the estimate of the rest of the way the straight line to Target;
+// both costs are kept on the nodes as 32-bit floats, and a node whose
+// estimated cost reaches 10000000 is never expanded.
+//
+// The open nodes wait in a binary heap ordered by (EstimatedCost, the order
+// in which they were first reached), so that of equal costs the node reached
+// first is expanded first, as a scan of the open list from its front would
+// choose. A node already open gets the node being expanded as its
+// Predecessor when that gives it a smaller EstimatedCost; its old heap entry
+// then goes stale and is skipped when it comes up. An expanded node is never
+// reopened. Nodes are recognised by identity through an index kept by the
+// object (no shared variable, no scans of the lists).
 #include "UVoronoi.h"
 
+#include <cstdint>
 #include <memory>
+#include <queue>
+#include <unordered_map>
 #include <vector>
+
+class TCanvas;
+class TMessages;
 
 class TAStar {
 public:
     // Runs the whole search: when the constructor returns, the route has
-    // been drawn on Canvas or the failure shown through Messages.
+    // been drawn on Canvas or the failure shown through Messages, as an
+    // information box: "Cesta nebyla nalezena" when Start and Target are one
+    // node or stand at one position, "Cesta nenalezena" when no route is
+    // found. Either pointer may be nil. Start and Target must be nodes of
+    // one joined graph that stays unchanged while this object lives.
     TAStar(TUzel* Start, TUzel* Target, TCanvas* Canvas = nullptr, TMessages* Messages = nullptr);
+    // Touches no node.
     ~TAStar();
     TAStar(const TAStar&) = delete;
     TAStar& operator=(const TAStar&) = delete;
 
-    // Collects the route in PathList and draws it in navy.
+    // Collects the route in PathList and draws it in navy, pen width 3, one
+    // line per route edge from the Start end. After a failed search PathList
+    // stays empty and nothing is drawn.
     void DrawPath();
+
+    // Of List, the last entry at exactly Node's position, or nil.
+    static TUzel* FindByPosition(const TUzel* Node, const std::vector<TUzel*>& List);
 
     TUzel* Start;
     TUzel* Target;
+    // Target after a successful search, nil after a failed one.
     TUzel* Current = nullptr;
+    // Nodes reached but not expanded, in the order in which they were
+    // reached; written when the search ends.
     std::vector<TUzel*> OpenList;
+    // Nodes expanded, in expansion order.
     std::vector<TUzel*> ClosedList;
     // The route's nodes, Target first, Start not included.
     std::vector<TUzel*> PathList;
+
+private:
+    void Search(TUzel* Start, TUzel* Target);
+    // The open node to expand next, or nil when none has an estimated cost
+    // below 10000000. Takes it off the heap; it stays open until expanded.
+    TUzel* SelectBestOpen();
+    // Reaches the neighbours of Node.
+    void ExpandNode(TUzel* Node);
+    // Marks Node open, reached now, and puts it on the heap.
+    void Open(TUzel* Node);
+    // Writes OpenList from the nodes still open, in the order reached.
+    void GatherOpenList();
+
+    enum class TState { Open, Closed };
+    struct TMark {
+        TState State;
+        std::uint64_t Order;
+    };
+    struct TEntry {
+        float Cost;
+        std::uint64_t Order;
+        TUzel* Node;
+    };
+    // The heap's top is the entry with the smallest (Cost, Order).
+    struct TComesLater {
+        bool operator()(const TEntry& A, const TEntry& B) const
+        {
+            return A.Cost > B.Cost || (A.Cost == B.Cost && A.Order > B.Order);
+        }
+    };
+
+    TCanvas* Canvas;
+    TMessages* Messages;
+    std::priority_queue<TEntry, std::vector<TEntry>, TComesLater> Heap;
+    std::unordered_map<const TUzel*, TMark> Marks;
+    std::uint64_t Reached = 0;
+    bool Found = false;
 };

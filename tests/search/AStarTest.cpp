@@ -1,0 +1,244 @@
+// The A* search on small graphs built edge by edge: choice among equal
+// costs, a better predecessor for an open node, the unreachable bound, the
+// messages and the drawing.
+#include "RecordingCanvas.h"
+#include "SearchTestSupport.h"
+#include "UAStar.h"
+#include "UVoronoi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// A graph of joining edges (no generators) between points, nodes shared by
+// position as in every diagram.
+class Graph {
+public:
+    THrana* Link(double Ax, double Ay, double Bx, double By)
+    {
+        const TUzel A(Ax, Ay);
+        const TUzel B(Bx, By);
+        return Diagram.AddSegmentEdge(nullptr, nullptr, &A, &B);
+    }
+    TUzel* At(double X, double Y) const { return Diagram.Nodes.FindAt(X, Y); }
+
+    TVoronoiDiagram Diagram;
+};
+
+std::vector<std::string> Lines(const std::vector<std::string>& Calls)
+{
+    std::vector<std::string> Result;
+    for (const std::string& Call : Calls)
+        if (Call.rfind("MoveTo", 0) == 0 || Call.rfind("LineTo", 0) == 0) Result.push_back(Call);
+    return Result;
+}
+
+bool Unique(const std::vector<TUzel*>& List)
+{
+    return std::set<TUzel*>(List.begin(), List.end()).size() == List.size();
+}
+
+} // namespace
+
+TEST(AStar, OfEqualCostsTheNodeReachedFirstIsExpandedFirst)
+{
+    for (const bool UpperFirst : {true, false}) {
+        Graph G;
+        // Two ways round, mirror images of each other, with edges of length
+        // 5 exactly: every cost on one equals the matching cost on the other.
+        if (UpperFirst) {
+            G.Link(0, 0, 4, -3);
+            G.Link(0, 0, 4, 3);
+        } else {
+            G.Link(0, 0, 4, 3);
+            G.Link(0, 0, 4, -3);
+        }
+        G.Link(4, -3, 8, 0);
+        G.Link(4, 3, 8, 0);
+        TUzel* Upper = G.At(4, -3);
+        TUzel* Lower = G.At(4, 3);
+        TAStar Search(G.At(0, 0), G.At(8, 0));
+        TUzel* First = UpperFirst ? Upper : Lower;
+        TUzel* Second = UpperFirst ? Lower : Upper;
+        // The second is still expanded before Target, reached later at the
+        // same cost.
+        EXPECT_EQ(Search.ClosedList, (std::vector<TUzel*>{G.At(0, 0), First, Second}));
+        EXPECT_EQ(Search.PathList, (std::vector<TUzel*>{G.At(8, 0), First}));
+        EXPECT_EQ(Search.Current, G.At(8, 0));
+    }
+}
+
+// B is expanded first (it lies on the straight line) but reaches X by a
+// long way; A, expanded next, offers X a shorter one, which X takes.
+TEST(AStar, AnOpenNodeTakesAShorterWayThroughTheNodeBeingExpanded)
+{
+    Graph G;
+    G.Link(0, 0, 30, 0);  // S - B
+    G.Link(0, 0, 10, 5);  // S - A
+    G.Link(30, 0, 40, 30); // B - X
+    G.Link(10, 5, 40, 30); // A - X
+    G.Link(40, 30, 100, 0); // X - T
+    TUzel* S = G.At(0, 0);
+    TUzel* A = G.At(10, 5);
+    TUzel* B = G.At(30, 0);
+    TUzel* X = G.At(40, 30);
+    TUzel* T = G.At(100, 0);
+    TAStar Search(S, T);
+    EXPECT_EQ(Search.ClosedList, (std::vector<TUzel*>{S, B, A, X}));
+    EXPECT_EQ(X->Predecessor, A);
+    EXPECT_EQ(RouteOf(Search), (std::vector<const TUzel*>{S, A, X, T}));
+    EXPECT_FLOAT_EQ(X->PathCost, static_cast<float>(TVoronoiDiagram::Distance(S, A) + TVoronoiDiagram::Distance(A, X)));
+    EXPECT_FLOAT_EQ(X->EstimatedCost, static_cast<float>(X->PathCost + TVoronoiDiagram::Distance(X, T)));
+    EXPECT_TRUE(Unique(Search.OpenList));
+    EXPECT_TRUE(Unique(Search.ClosedList));
+    for (TUzel* N : Search.OpenList)
+        EXPECT_TRUE(std::find(Search.ClosedList.begin(), Search.ClosedList.end(), N) == Search.ClosedList.end());
+}
+
+TEST(AStar, ARouteOnlyThroughAFarNodeIsNotFound)
+{
+    Graph G;
+    G.Link(0, 0, 1e7, 0);
+    G.Link(1e7, 0, 100, 0);
+    TRecordingCanvas Canvas;
+    TRecordingMessages Messages;
+    TUzel* T = G.At(100, 0);
+    TAStar Search(G.At(0, 0), T, &Canvas, &Messages);
+    EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
+    EXPECT_TRUE(Messages.Warnings.empty());
+    EXPECT_EQ(Search.Current, nullptr);
+    // Nothing is drawn, now or at a repaint, even with a Predecessor left
+    // on Target by an earlier search.
+    T->Predecessor = G.At(1e7, 0);
+    Search.DrawPath();
+    EXPECT_TRUE(Canvas.Calls.empty());
+    EXPECT_TRUE(Search.PathList.empty());
+}
+
+TEST(AStar, StartTooFarFromTargetIsNotExpandedAtAll)
+{
+    Graph G;
+    G.Link(0, 0, 2e7, 0);
+    TRecordingMessages Messages;
+    TAStar Search(G.At(0, 0), G.At(2e7, 0), nullptr, &Messages);
+    EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
+    EXPECT_TRUE(Search.ClosedList.empty());
+    EXPECT_EQ(Search.OpenList.size(), 1u);
+}
+
+TEST(AStar, DisconnectedTargetIsNotFoundAndShownOnce)
+{
+    Graph G;
+    G.Link(0, 0, 10, 0);
+    G.Link(10, 0, 10, 10);
+    G.Link(50, 50, 60, 60);
+    TRecordingMessages Messages;
+    TAStar Search(G.At(0, 0), G.At(60, 60), nullptr, &Messages);
+    EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
+    EXPECT_EQ(Search.ClosedList.size(), 3u);
+    EXPECT_TRUE(Search.OpenList.empty());
+}
+
+TEST(AStar, OneNodeIsNoWay)
+{
+    Graph G;
+    G.Link(0, 0, 10, 0);
+    TRecordingCanvas Canvas;
+    TRecordingMessages Messages;
+    TAStar Search(G.At(0, 0), G.At(0, 0), &Canvas, &Messages);
+    EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nebyla nalezena"});
+    EXPECT_TRUE(Search.OpenList.empty());
+    Search.DrawPath();
+    EXPECT_TRUE(Canvas.Calls.empty());
+}
+
+TEST(AStar, StartSetsItsOwnCosts)
+{
+    Graph G;
+    G.Link(0, 0, 3, 4);
+    TUzel* S = G.At(0, 0);
+    S->PathCost = 99;
+    TAStar Search(S, G.At(3, 4));
+    EXPECT_EQ(S->PathCost, 0.0f);
+    EXPECT_EQ(S->EstimatedCost, 5.0f);
+    EXPECT_EQ(Search.PathList, std::vector<TUzel*>{G.At(3, 4)});
+}
+
+// Each route edge is one line from the node nearer Target to the one nearer
+// Start, drawn from the Start end, in navy with width 3, at positions rounded
+// half to even.
+TEST(AStar, DrawPathDrawsOneNavyLinePerRouteEdgeFromTheStartEnd)
+{
+    Graph G;
+    G.Link(0.5, 0, 2.5, 1.5);
+    G.Link(2.5, 1.5, 3.5, 7);
+    G.Link(3.5, 7, 10, 8.5);
+    TRecordingCanvas Canvas;
+    TRecordingMessages Messages;
+    TAStar Search(G.At(0.5, 0), G.At(10, 8.5), &Canvas, &Messages);
+    EXPECT_TRUE(Messages.Informations.empty());
+    const std::vector<std::string> Expected = {"PenWidth 3",  "PenColor 800000", "MoveTo 2 2", "LineTo 0 0",
+                                               "MoveTo 4 7",  "LineTo 2 2",      "MoveTo 10 8", "LineTo 4 7"};
+    EXPECT_EQ(Canvas.Calls, Expected);
+    EXPECT_EQ(Search.PathList.size(), 3u);
+
+    // A repaint draws the same again, and PathList holds one copy.
+    for (int Repaint = 0; Repaint < 3; ++Repaint) {
+        Canvas.Calls.clear();
+        Search.DrawPath();
+        EXPECT_EQ(Canvas.Calls, Expected);
+        EXPECT_EQ(Search.PathList, (std::vector<TUzel*>{G.At(10, 8.5), G.At(3.5, 7), G.At(2.5, 1.5)}));
+    }
+    EXPECT_EQ(Lines(Canvas.Calls).size(), 2 * Search.PathList.size());
+}
+
+TEST(AStar, DrawPathWithoutCanvasStillCollectsTheRoute)
+{
+    Graph G;
+    G.Link(0, 0, 5, 5);
+    TAStar Search(G.At(0, 0), G.At(5, 5));
+    Search.DrawPath();
+    EXPECT_EQ(Search.PathList, std::vector<TUzel*>{G.At(5, 5)});
+}
+
+TEST(AStar, EdgesFromANodeToItselfAreIgnored)
+{
+    Graph G;
+    G.Link(0, 0, 5, 0);
+    G.Link(5, 0, 10, 0);
+    TUzel* M = G.At(5, 0);
+    G.Diagram.AddSegmentEdge(nullptr, nullptr, M, M);
+    TAStar Search(G.At(0, 0), G.At(10, 0));
+    EXPECT_EQ(M->Predecessor, G.At(0, 0));
+    EXPECT_EQ(Search.PathList.size(), 2u);
+}
+
+TEST(AStar, FindByPositionGivesTheLastEntryAtThePosition)
+{
+    TUzel A(1, 2), B(3, 4), C(1, 2);
+    const std::vector<TUzel*> List = {&A, &B, &C};
+    const TUzel Probe(1, 2);
+    EXPECT_EQ(TAStar::FindByPosition(&Probe, List), &C);
+    EXPECT_EQ(TAStar::FindByPosition(&B, List), &B);
+    const TUzel Missing(9, 9);
+    EXPECT_EQ(TAStar::FindByPosition(&Missing, List), nullptr);
+    EXPECT_EQ(TAStar::FindByPosition(nullptr, List), nullptr);
+}
+
+// The search leaves its bookkeeping on the nodes; a second search on the
+// same nodes starts afresh and finds the same route.
+TEST(AStar, ASecondSearchOnTheSameNodesFindsTheSameRoute)
+{
+    Graph G;
+    G.Link(0, 0, 10, 5);
+    G.Link(10, 5, 20, 0);
+    G.Link(0, 0, 10, -8);
+    G.Link(10, -8, 20, 0);
+    TAStar First(G.At(0, 0), G.At(20, 0));
+    TAStar Second(G.At(0, 0), G.At(20, 0));
+    EXPECT_EQ(First.PathList, Second.PathList);
+    EXPECT_EQ(RouteOf(Second).size(), 3u);
+}

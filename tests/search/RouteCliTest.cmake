@@ -1,0 +1,93 @@
+# Runs `voronoi-cli route` as a user would and checks its output and exit
+# status. Computed node coordinates are not pinned to their last bits: the
+# expected dump part is made from the output of `voronoi-cli dump`.
+file(MAKE_DIRECTORY ${WORK})
+
+function(run_cli)
+  cmake_parse_arguments(RUN "" "STATUS;OUT;ERR" "ARGS" ${ARGN})
+  execute_process(COMMAND ${CLI} ${RUN_ARGS} RESULT_VARIABLE Status OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
+  set(${RUN_STATUS} "${Status}" PARENT_SCOPE)
+  set(${RUN_OUT} "${Out}" PARENT_SCOPE)
+  set(${RUN_ERR} "${Err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_run)
+  cmake_parse_arguments(RUN "" "STATUS;STDOUT;STDERR;STDOUT_MATCHES" "ARGS" ${ARGN})
+  run_cli(ARGS ${RUN_ARGS} STATUS Status OUT Out ERR Err)
+  if(NOT Status EQUAL RUN_STATUS)
+    message(FATAL_ERROR "voronoi-cli ${RUN_ARGS}: exit ${Status}, expected ${RUN_STATUS}\n${Out}\n${Err}")
+  endif()
+  if(DEFINED RUN_STDOUT AND NOT Out STREQUAL RUN_STDOUT)
+    message(FATAL_ERROR "voronoi-cli ${RUN_ARGS}: standard output\n${Out}\nexpected\n${RUN_STDOUT}")
+  endif()
+  if(DEFINED RUN_STDOUT_MATCHES AND NOT Out MATCHES "${RUN_STDOUT_MATCHES}")
+    message(FATAL_ERROR "voronoi-cli ${RUN_ARGS}: standard output\n${Out}\ndoes not match\n${RUN_STDOUT_MATCHES}")
+  endif()
+  if(DEFINED RUN_STDERR AND NOT Err STREQUAL RUN_STDERR)
+    message(FATAL_ERROR "voronoi-cli ${RUN_ARGS}: standard error\n${Err}\nexpected\n${RUN_STDERR}")
+  endif()
+endfunction()
+
+# The dump of FILE with ADD_NODES more nodes (NODE_LINES appended to the
+# nodes) and ADD_EDGES more edges (EDGE_LINES appended to the edges).
+function(joined_dump File AddNodes NodeLines AddEdges EdgeLines Result)
+  run_cli(ARGS dump ${File} STATUS Status OUT Dump ERR Err)
+  if(NOT Status EQUAL 0)
+    message(FATAL_ERROR "voronoi-cli dump ${File}: exit ${Status}\n${Err}")
+  endif()
+  string(REGEX MATCH "nodes ([0-9]+)\nedges ([0-9]+)\n" Counts "${Dump}")
+  math(EXPR Nodes "${CMAKE_MATCH_1} + ${AddNodes}")
+  math(EXPR Edges "${CMAKE_MATCH_2} + ${AddEdges}")
+  string(REPLACE "${Counts}" "nodes ${Nodes}\nedges ${Edges}\n" Dump "${Dump}")
+  string(FIND "${Dump}" "\nE " FirstEdge)
+  math(EXPR FirstEdge "${FirstEdge} + 1")
+  string(SUBSTRING "${Dump}" 0 ${FirstEdge} Head)
+  string(SUBSTRING "${Dump}" ${FirstEdge} -1 Tail)
+  set(${Result} "${Head}${NodeLines}${Tail}${EdgeLines}" PARENT_SCOPE)
+endfunction()
+
+file(WRITE ${WORK}/frame.txt "G\r\n5000\r\n26213\r\nG\r\n-23371\r\n-15607\r\nG\r\n23371\r\n-15607\r\n")
+file(WRITE ${WORK}/row.txt
+  "G\r\n5000\r\n26213\r\nG\r\n-23371\r\n-15607\r\nG\r\n23371\r\n-15607\r\n"
+  "G\r\n200\r\n240\r\nG\r\n400\r\n250\r\nG\r\n600\r\n230\r\n")
+
+# One cell: Start and Target are the two new nodes, joined by one edge with
+# no generators; the route is that edge.
+joined_dump(${WORK}/frame.txt 2 "N 100 100\nN 103 104\n" 1 "E 4 5 -1 -1\n" OneCell)
+expect_run(ARGS route ${WORK}/frame.txt 100 100 103 104 STATUS 0
+           STDOUT "${OneCell}route 2\nP 100 100\nP 103 104\nlength 5\n" STDERR "")
+
+# Neighbouring cells: one crossing node between Start and Target.
+set(Number "-?[0-9][0-9.e+-]*")
+expect_run(ARGS route ${WORK}/row.txt 150 240 450 250 STATUS 0 STDERR ""
+           STDOUT_MATCHES "\nroute 3\nP 150 240\nP ${Number} ${Number}\nP 450 250\nlength ${Number}\n$")
+# Cells that do not touch: two crossings at least between them.
+expect_run(ARGS route ${WORK}/row.txt 150 240 650 230 STATUS 0 STDERR ""
+           STDOUT_MATCHES "\nroute [4-9]\nP 150 240\n(P ${Number} ${Number}\n)+P 650 230\nlength ${Number}\n$")
+
+# Start and Target on one pixel: nothing joined, no route.
+joined_dump(${WORK}/frame.txt 2 "N 100 100\nN 100 100\n" 0 "" OnePixel)
+expect_run(ARGS route ${WORK}/frame.txt 100 100 100 100 STATUS 3
+           STDOUT "${OnePixel}route none\n" STDERR "Cesta nebyla nalezena\n")
+
+# Target 10000000 or more away: no route.
+expect_run(ARGS route ${WORK}/frame.txt 0 0 20000000 0 STATUS 3 STDERR "Cesta nenalezena\n"
+           STDOUT_MATCHES "\nroute none\n$")
+
+# An empty file: one free region, Start and Target joined directly.
+file(WRITE ${WORK}/empty.txt "")
+expect_run(ARGS route ${WORK}/empty.txt -3 -4 0 0 STATUS 0 STDERR ""
+           STDOUT "generators 0\nnodes 2\nedges 1\nN -3 -4\nN 0 0\nE 0 1 -1 -1\nroute 2\nP -3 -4\nP 0 0\nlength 5\n")
+
+# Wrong command lines and unreadable files.
+file(WRITE ${WORK}/bad.txt "G\n1\n2\nG\n3\nfour\n")
+expect_run(ARGS route ${WORK}/bad.txt 1 2 3 4 STATUS 1 STDOUT "" STDERR "'four' is not a valid integer value\n")
+expect_run(ARGS route ${WORK}/missing.txt 1 2 3 4 STATUS 1 STDOUT "" STDERR "File not found\n")
+expect_run(ARGS route ${WORK}/frame.txt 1 2 3 STATUS 2 STDOUT "")
+expect_run(ARGS route ${WORK}/frame.txt 1 2 3 4 5 STATUS 2 STDOUT "")
+expect_run(ARGS route ${WORK}/frame.txt 1 2 3 x STATUS 2 STDOUT "")
+expect_run(ARGS route ${WORK}/frame.txt 1 2 3 4.5 STATUS 2 STDOUT "")
+expect_run(ARGS route ${WORK}/frame.txt 1 2 3 2147483648 STATUS 2 STDOUT "")
+# The smallest 32-bit value is a coordinate (too far for a route).
+expect_run(ARGS route ${WORK}/frame.txt 1 2 3 -2147483648 STATUS 3 STDERR "Cesta nenalezena\n")
+expect_run(ARGS route STATUS 2 STDOUT "")

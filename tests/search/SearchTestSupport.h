@@ -1,0 +1,60 @@
+#pragma once
+// Helpers of the joining and search tests: placing Start and Target as the
+// window does, checking that every cell border is still whole, a plain
+// Dijkstra over the diagram's graph, and random points.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TAStar;
+class TGenerator;
+class THrana;
+class TUzel;
+class TVoronoiDiagram;
+
+using TPoints = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+// A new node at (X, Y), appended to Nodes, as the window places Start and
+// Target.
+TUzel* PlaceNode(TVoronoiDiagram& Diagram, double X, double Y);
+
+// Places Start, then Target, as the window does (without joining).
+void PlaceStartTarget(TVoronoiDiagram& Diagram, double Sx, double Sy, double Tx, double Ty);
+
+// One line per fault: an edge of a cell border that the other generator does
+// not list, an edge listed twice, or a node of a border (other than a far
+// end) that does not join exactly two of that border's edges.
+std::string BorderFaults(const TVoronoiDiagram& Diagram);
+
+// The total length of each generator's border, in the order of Generators.
+std::vector<double> BorderLengths(const TVoronoiDiagram& Diagram);
+
+// The length of the shortest path from From to To over the diagram's edges,
+// edge costs being straight-line distances in double precision; nothing when
+// To cannot be reached.
+std::optional<double> ShortestPathLength(const TVoronoiDiagram& Diagram, const TUzel* From, const TUzel* To);
+
+// The route a search found, from Start to Target inclusive; empty when it
+// found none.
+std::vector<const TUzel*> RouteOf(const TAStar& Search);
+
+// The length of a route given from Start to Target.
+double RouteLength(const std::vector<const TUzel*>& Route);
+
+// Distinct points inside Width x Height that share no x and no y.
+TPoints GeneralPositionPoints(unsigned Seed, int Count, int Width = 784, int Height = 484);
+
+// Distinct random pixels of the picture, as a user clicks them: many share
+// an x or a y, and some lie on one circle.
+TPoints ClickDensityPoints(unsigned Seed, int Count);
+
+// The frame, then Points; empty faults text when the diagram is valid.
+std::string BuildDiagram(TVoronoiDiagram& Diagram, const TPoints& Points);
+
+// A node of Nodes with exactly this many edges and no far position, or nil.
+TUzel* InnerNodeWithEdges(const TVoronoiDiagram& Diagram, std::size_t Count);
+
+// The edges of Diagram whose generators are A and B, in either order.
+std::vector<const THrana*> EdgesBetween(const TVoronoiDiagram& Diagram, const TGenerator* A, const TGenerator* B);

@@ -1,0 +1,11 @@
+#pragma once
+// The route part of `voronoi-cli route`: after the dump of the joined
+// diagram, "route K" and K lines "P x y" from Start to Target inclusive,
+// then "length L", the sum of the route's straight segments; or the single
+// line "route none". Coordinates and the length are printed as %.17g.
+#include <iosfwd>
+
+class TAStar;
+
+// True when the search found a route (and it was written).
+bool WriteRoute(std::ostream& Out, const TAStar& Search);
