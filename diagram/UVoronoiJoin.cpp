@@ -2,9 +2,8 @@
 // crossing, and nothing the window or the search holds may be freed:
 // - a crossing is decided by exact orientation tests on the end points and
 //   only then computed, from the lines' slopes and intercepts, and clamped
-//   into the edge,
-//   so horizontal and vertical borders, segments that end on a border and
-//   borders through Start or Target are all found;
+//   into the edge, so horizontal and vertical borders, segments that end on
+//   a border and borders through Start or Target are all found;
 // - a crossing at an end node of the crossed edge joins to that node and
 //   leaves the edge whole;
 // - Start and Target are never removed or freed, and at one position they
@@ -290,8 +289,8 @@ std::unique_ptr<TPrusecik> TVoronoiDiagram::IntersectEdge(THrana* E, const TUzel
     if (O3 == 0) return std::make_unique<TPrusecik>(E, P1->X, P1->Y);
     if (O4 == 0) return std::make_unique<TPrusecik>(E, P2->X, P2->Y);
 
-    // A proper crossing: computed as the Part computes it, from the slopes
-    // and the lines through the midpoints.
+    // A proper crossing: computed from the slopes and the lines through the
+    // midpoints, which keeps the crossings of ordinary cases where they were.
     const double KE = B->X == A->X ? FarLimit : (B->Y - A->Y) / (B->X - A->X);
     const double KS = P2->X == P1->X ? FarLimit : (P2->Y - P1->Y) / (P2->X - P1->X);
     double X;
