@@ -297,17 +297,18 @@ void TForm1::SetPanelText(int Index, const QString& Text)
 bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() != QEvent::MouseMove) return false;
-    try {
-        if (Watched == ToolBar1) ToolBar1MouseMove();
-        else if (Watched == SpeedButton1) PointMouseMove();
-        else if (Watched == SpeedButton3) StartPointMouseMove();
-        else if (Watched == SpeedButton4) TargetPointMouseMove();
-        else if (Watched == SpeedButton5) InsPointMouseMove();
-        else if (Watched == StatusBar1) StatusBar1MouseMove();
-    } catch (const std::exception& E) {
-        Dialogs->ShowException(E.what());
-    }
-    return false;
+    void (TForm1::*Hint)() = nullptr;
+    if (Watched == ToolBar1) Hint = &TForm1::ToolBar1MouseMove;
+    else if (Watched == SpeedButton1) Hint = &TForm1::PointMouseMove;
+    else if (Watched == SpeedButton3) Hint = &TForm1::StartPointMouseMove;
+    else if (Watched == SpeedButton4) Hint = &TForm1::TargetPointMouseMove;
+    else if (Watched == SpeedButton5) Hint = &TForm1::InsPointMouseMove;
+    else if (Watched == StatusBar1) Hint = &TForm1::StatusBar1MouseMove;
+    if (!Hint) return false;
+    Guarded(Hint)();
+    // A button's move ends here: passed on to the tool bar, it would put the
+    // bar's hint over the button's.
+    return Watched != ToolBar1 && Watched != StatusBar1;
 }
 
 // --- Window life ---------------------------------------------------------------------

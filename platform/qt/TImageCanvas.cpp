@@ -60,6 +60,17 @@ void TImageCanvas::LineTo(int X, int Y)
     {
         QPainter Painter(&Picture);
         PreparePainter(Painter, *this);
+        if (PenStyle == TPenStyle::psDot) {
+            // The gaps between the dots take the brush's colour, so a dotted
+            // line covers what lay beneath it, as an opaque background does.
+            QPen Gaps = Painter.pen();
+            Gaps.setStyle(Qt::SolidLine);
+            Gaps.setColor(ToQColor(BrushColor));
+            Painter.save();
+            Painter.setPen(Gaps);
+            Painter.drawLine(PenPos, To);
+            Painter.restore();
+        }
         Painter.drawLine(PenPos, To);
     }
     PenPos = To;
