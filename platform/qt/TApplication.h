@@ -1,7 +1,10 @@
 #pragma once
 // The application object. An exception that leaves an event handler is
 // shown in the error box with its message, and the program goes on with the
-// state the handler had reached.
+// state the handler had reached. Qt's own frames are not built to be
+// unwound, so handlers that Qt calls through several of them (signals, mouse
+// and paint events) catch at their own boundary and show the same box; this
+// catch is the last resort.
 #include <QApplication>
 
 #include <string>

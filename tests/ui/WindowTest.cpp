@@ -294,19 +294,24 @@ TEST_F(TWindowTest, AnExceptionLeavingAMenuCommandIsShownAndTheWindowGoesOn)
 
 namespace {
 
-class TThrowingWidget final : public QWidget {
-protected:
-    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("thrown by a handler"); }
+class TThrowingObject final : public QObject {
+public:
+    bool event(QEvent* Event) override
+    {
+        if (Event->type() == QEvent::User) throw std::runtime_error("thrown by a handler");
+        return QObject::event(Event);
+    }
 };
 
 } // namespace
 
+// The last resort for handlers that do not guard themselves; a custom event
+// keeps Qt's own frames out of the unwinding.
 TEST(TApplicationTest, ShowsAnExceptionThatLeavesAnEventHandler)
 {
     ApplicationErrorBoxes().Errors.clear();
-    TThrowingWidget Widget;
-    QMouseEvent Event(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&Widget, &Event);
+    TThrowingObject Receiver;
+    QEvent Event(QEvent::User);
+    QApplication::sendEvent(&Receiver, &Event);
     EXPECT_EQ(ApplicationErrorBoxes().Errors, std::vector<std::string>{"thrown by a handler"});
 }
