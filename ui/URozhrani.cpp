@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -61,8 +62,10 @@ private:
 // Every insertion redraws the whole diagram, so drawing while reading costs
 // far more than the insertions once a file is long. A read that has taken
 // DetachAfterMs goes on without drawing, and the picture is refreshed from
-// the diagram every RefreshEveryMs so that the user still sees it grow; the
-// event loop waits meanwhile, so each refresh is put on the screen at once.
+// the diagram now and then so that the user still sees it grow. A refresh
+// is a full painting, which grows with the diagram, so refreshes are spaced
+// to take at most a fifth of the time. The event loop waits meanwhile, so
+// each refresh is put on the screen at once.
 class TReadProgress {
 public:
     static constexpr qint64 DetachAfterMs = 500;
@@ -81,16 +84,17 @@ public:
 
     void RecordRead()
     {
-        const qint64 Elapsed = Clock.elapsed();
-        if (Elapsed < NextRefreshMs) return;
-        NextRefreshMs = Elapsed + RefreshEveryMs;
-        if (!Detached() && Elapsed >= DetachAfterMs) Diagram.SetCanvas(nullptr);
+        const qint64 Started = Clock.elapsed();
+        if (Started < NextRefreshMs) return;
+        if (!Detached() && Started >= DetachAfterMs) Diagram.SetCanvas(nullptr);
         if (Detached()) {
             Diagram.SetCanvas(&PaintBox.Canvas());
             PaintBox.Repaint();
             Diagram.SetCanvas(nullptr);
         }
         PaintBox.Flush();
+        const qint64 Finished = Clock.elapsed();
+        NextRefreshMs = Finished + std::max(RefreshEveryMs, 4 * (Finished - Started));
     }
 
 private:

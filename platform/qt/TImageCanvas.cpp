@@ -25,6 +25,7 @@ QPen MakePen(const TImageCanvas& C)
 
 void PreparePainter(QPainter& Painter, const TImageCanvas& C)
 {
+    Painter.setBrush(Qt::NoBrush);
     Painter.setRenderHint(QPainter::Antialiasing, false);
     // pmCopy, the one mode the drawing uses, puts the pen's colour as it is.
     Painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -46,6 +47,11 @@ void TImageCanvas::Resize(int Width, int Height, TColor Background)
 
 void TImageCanvas::Clear(TColor Background)
 {
+    if (BatchPainter) {
+        BatchPainter->setCompositionMode(QPainter::CompositionMode_Source);
+        BatchPainter->fillRect(Picture.rect(), ToQColor(Background));
+        return;
+    }
     Picture.fill(ToQColor(Background));
 }
 
@@ -54,22 +60,38 @@ void TImageCanvas::MoveTo(int X, int Y)
     PenPos = QPoint(X, Y);
 }
 
+void TImageCanvas::BeginBatch()
+{
+    if (BatchDepth++ == 0) BatchPainter = std::make_unique<QPainter>(&Picture);
+}
+
+void TImageCanvas::EndBatch()
+{
+    if (BatchDepth > 0 && --BatchDepth == 0) BatchPainter.reset();
+}
+
+QPainter& TImageCanvas::PainterFor(std::optional<QPainter>& Local)
+{
+    QPainter& Painter = BatchPainter ? *BatchPainter : Local.emplace(&Picture);
+    PreparePainter(Painter, *this);
+    return Painter;
+}
+
 void TImageCanvas::LineTo(int X, int Y)
 {
     const QPoint To(X, Y);
     {
-        QPainter Painter(&Picture);
-        PreparePainter(Painter, *this);
+        std::optional<QPainter> Local;
+        QPainter& Painter = PainterFor(Local);
         if (PenStyle == TPenStyle::psDot) {
             // The gaps between the dots take the brush's colour, so a dotted
             // line covers what lay beneath it, as an opaque background does.
             QPen Gaps = Painter.pen();
             Gaps.setStyle(Qt::SolidLine);
             Gaps.setColor(ToQColor(BrushColor));
-            Painter.save();
             Painter.setPen(Gaps);
             Painter.drawLine(PenPos, To);
-            Painter.restore();
+            Painter.setPen(MakePen(*this));
         }
         Painter.drawLine(PenPos, To);
     }
@@ -80,8 +102,8 @@ void TImageCanvas::LineTo(int X, int Y)
 void TImageCanvas::Ellipse(int X1, int Y1, int X2, int Y2)
 {
     {
-        QPainter Painter(&Picture);
-        PreparePainter(Painter, *this);
+        std::optional<QPainter> Local;
+        QPainter& Painter = PainterFor(Local);
         Painter.setBrush(ToQColor(BrushColor));
         // The bounding rectangle excludes its right and bottom edges.
         Painter.drawEllipse(QRect(QPoint(X1, Y1), QPoint(X2, Y2)).normalized().adjusted(0, 0, -1, -1));

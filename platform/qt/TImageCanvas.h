@@ -9,6 +9,10 @@
 #include <QPoint>
 
 #include <functional>
+#include <memory>
+#include <optional>
+
+class QPainter;
 
 // The background of the drawing area and the fill of circles.
 constexpr TColor clBtnHighlight = clWhite;
@@ -38,15 +42,26 @@ public:
 
     QImage& Image() { return Picture; }
     const QImage& Image() const { return Picture; }
-    // Keeps the pen and brush; the picture is cleared to Background.
+    // Keeps the pen and brush; the picture is cleared to Background. Not
+    // within a batch.
     void Resize(int Width, int Height, TColor Background);
     void Clear(TColor Background);
+
+    // Between BeginBatch and EndBatch (nested pairs allowed) all figures go
+    // through one painter: a full painting draws tens of thousands of lines,
+    // and opening a painter for each costs more than drawing it.
+    void BeginBatch();
+    void EndBatch();
 
     // Told after every figure drawn, so that its owner can show the change.
     std::function<void()> OnChanged;
 
 private:
     void Changed();
+    // The batch's painter, or a fresh one in Local, set up for a figure.
+    QPainter& PainterFor(std::optional<QPainter>& Local);
 
     QImage Picture;
+    std::unique_ptr<QPainter> BatchPainter;
+    int BatchDepth = 0;
 };

@@ -33,12 +33,15 @@ void TPaintBox::FullPainting()
     Painting = true;
     ImageCanvas.Clear(Color);
     ImageCanvas.SetBrushColor(Color);
+    ImageCanvas.BeginBatch();
     try {
         if (OnPaint) OnPaint();
     } catch (...) {
+        ImageCanvas.EndBatch();
         Painting = false;
         throw;
     }
+    ImageCanvas.EndBatch();
     Painting = false;
 }
 

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <random>
+#include <set>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -358,4 +360,29 @@ TEST_F(TWindowTest, AFileReadIntoTheWindowIsNotCompletedWithTheFrame)
     Form->Open1->trigger();
     EXPECT_EQ(Generators(), TPoints({{100, 100}, {200, 300}, {400, 150}}));
     EXPECT_FALSE(Form->Diagram->Edges.Empty());
+}
+
+TEST_F(TWindowTest, ALongFileEndsWithTheCanvasBackAndTheWholePicture)
+{
+    // Long enough for the read to stop drawing part way in slower builds.
+    std::mt19937 Random(20240601);
+    std::string Text = FrameText;
+    std::set<int> Xs, Ys;
+    while (Xs.size() < 1500) {
+        const int X = static_cast<int>(Random() % 2352);
+        const int Y = static_cast<int>(Random() % 2420);
+        if (Xs.contains(X) || Ys.contains(Y)) continue;
+        Xs.insert(X);
+        Ys.insert(Y);
+        Text += Record(X, Y);
+    }
+    WriteBytes(PathOf("long.txt"), Text);
+    Dialogs.Files.push_back(PathOf("long.txt"));
+    Form->Open1->trigger();
+
+    EXPECT_EQ(Form->Diagram->Generators.size(), 1503u);
+    EXPECT_EQ(Form->Diagram->Canvas(), &Form->PaintBox1->Canvas());
+    const QImage AfterReading = Form->PaintBox1->Image();
+    Form->PaintBox1->Repaint();
+    EXPECT_EQ(Form->PaintBox1->Image(), AfterReading);
 }
