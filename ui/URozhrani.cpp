@@ -87,11 +87,7 @@ public:
         const qint64 Started = Clock.elapsed();
         if (Started < NextRefreshMs) return;
         if (!Detached() && Started >= DetachAfterMs) Diagram.SetCanvas(nullptr);
-        if (Detached()) {
-            Diagram.SetCanvas(&PaintBox.Canvas());
-            PaintBox.Repaint();
-            Diagram.SetCanvas(nullptr);
-        }
+        if (Detached()) PaintBox.Repaint();
         PaintBox.Flush();
         const qint64 Finished = Clock.elapsed();
         NextRefreshMs = Finished + std::max(RefreshEveryMs, 4 * (Finished - Started));
@@ -429,10 +425,15 @@ void TForm1::PaintBox1MouseMove(int X, int Y)
 
 void TForm1::PaintBox1Paint()
 {
+    // A long read may have stopped the diagram's own drawing; a painting
+    // draws the whole picture all the same.
+    TCanvas* const Drawing = Diagram->Canvas();
+    Diagram->SetCanvas(&PaintBox1->Canvas());
     Diagram->DrawEdges();
     Diagram->DrawGenerators();
     Diagram->DrawStart();
     Diagram->DrawTarget();
+    Diagram->SetCanvas(Drawing);
     if (AStar) AStar->DrawPath();
 }
 
@@ -577,10 +578,7 @@ void TForm1::ReadFileIntoDiagram(const std::string& FileName)
     } catch (const EConvertError&) {
         // The records before the bad one stay; show them if the read had
         // stopped drawing.
-        if (Progress.Detached()) {
-            Diagram->SetCanvas(&PaintBox1->Canvas());
-            PaintBox1->Repaint();
-        }
+        if (Progress.Detached()) PaintBox1->Repaint();
         throw;
     }
 }
