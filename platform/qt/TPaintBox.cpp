@@ -1,0 +1,90 @@
+#include "TPaintBox.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+TPaintBox::TPaintBox(QWidget* Parent) : QWidget(Parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setCursor(Qt::CrossCursor);
+    ImageCanvas.OnChanged = [this] { ImageChanged(); };
+}
+
+void TPaintBox::Repaint()
+{
+    FullPainting();
+    ImageAhead = true;
+    update();
+}
+
+void TPaintBox::Flush()
+{
+    ImageAhead = true;
+    repaint();
+}
+
+void TPaintBox::FullPainting()
+{
+    // Figures drawn here are part of the painting, not changes to announce.
+    Painting = true;
+    ImageCanvas.Clear(Color);
+    ImageCanvas.SetBrushColor(Color);
+    ImageCanvas.BeginBatch();
+    try {
+        if (OnPaint) OnPaint();
+    } catch (...) {
+        ImageCanvas.EndBatch();
+        Painting = false;
+        throw;
+    }
+    ImageCanvas.EndBatch();
+    Painting = false;
+}
+
+void TPaintBox::ImageChanged()
+{
+    if (Painting || ImageAhead) return;
+    ImageAhead = true;
+    update();
+}
+
+void TPaintBox::paintEvent(QPaintEvent* Event)
+{
+    if (!ImageAhead) FullPainting();
+    ImageAhead = false;
+    QPainter Painter(this);
+    Painter.drawImage(Event->rect(), Image(), Event->rect());
+}
+
+void TPaintBox::resizeEvent(QResizeEvent*)
+{
+    ImageCanvas.Resize(width(), height(), Color);
+    FullPainting();
+    ImageAhead = true;
+}
+
+namespace {
+
+QPoint PixelOf(const QMouseEvent* Event)
+{
+    const QPointF P = Event->position();
+    return QPoint(static_cast<int>(std::floor(P.x())), static_cast<int>(std::floor(P.y())));
+}
+
+} // namespace
+
+void TPaintBox::mousePressEvent(QMouseEvent* Event)
+{
+    const QPoint P = PixelOf(Event);
+    if (OnMouseDown) OnMouseDown(Event->button(), P.x(), P.y());
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* Event)
+{
+    const QPoint P = PixelOf(Event);
+    if (OnMouseMove) OnMouseMove(P.x(), P.y());
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "Dialogs.h"
+
+class TQtDialogs final : public TDialogs {
+public:
+    TModalResult AskYesNoCancel(const std::string& Text) override;
+    bool Execute(TFileDialog& Dialog) override;
+    void SetCursor(TCursor Cursor) override;
+    void ShowException(const std::string& Message) override;
+    void ShowAbout(const std::string& Title, const std::string& Text) override;
+};

@@ -1,0 +1,388 @@
+// New, Open and Save through every answer of "Save change?", and the point
+// file as the window reads and writes it.
+#include "WindowFixture.h"
+
+#include "Errors.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <csignal>
+#include <random>
+#include <set>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string FrameText = "G\r\n5000\r\n26213\r\nG\r\n-23371\r\n-15607\r\nG\r\n23371\r\n-15607\r\n";
+
+std::string Record(int X, int Y)
+{
+    return "G\r\n" + std::to_string(X) + "\r\n" + std::to_string(Y) + "\r\n";
+}
+
+} // namespace
+
+// --- "Save change?" -------------------------------------------------------------------
+
+// What the window holds after the command.
+enum class TResult {
+    Unchanged, // the modified diagram: frame and (100, 200)
+    Fresh,     // the frame generators only
+    FromFile,  // what the opened file lists
+    Empty,     // no generators at all
+};
+
+struct TPromptCase {
+    const char* Name;
+    bool Open; // Open ... rather than New
+    bool ModifiedBefore;
+    std::vector<TModalResult> Answers;
+    // Save dialog first (when Yes), then the open dialog; "" is Cancel.
+    std::vector<const char*> Files;
+    TResult Result;
+    bool ModifiedAfter;
+    bool Saved;
+    // Open selects the point mode on every path; New only when it resets.
+    bool PointModeAfter;
+};
+
+void PrintTo(const TPromptCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class TPromptTest : public TWindowTest, public ::testing::WithParamInterface<TPromptCase> {};
+
+TEST_P(TPromptTest, LeavesTheDocumentAsDecided)
+{
+    const TPromptCase& C = GetParam();
+    WriteBytes(PathOf("in.txt"), FrameText + Record(300, 300));
+    if (C.ModifiedBefore) Press(100, 200);
+    // Leave the point mode, so that the command's selection of it shows.
+    Form->SpeedButton3->click();
+    for (TModalResult A : C.Answers) Dialogs.Answers.push_back(A);
+    for (const char* F : C.Files)
+        Dialogs.Files.push_back(*F ? std::optional<std::string>(PathOf(F)) : std::nullopt);
+
+    if (C.Open) {
+        Form->Open1->trigger();
+    } else {
+        Form->New1->trigger();
+    }
+
+    EXPECT_TRUE(Dialogs.Errors.empty());
+    EXPECT_EQ(Dialogs.Prompts.size(), C.ModifiedBefore ? 1u : 0u);
+    EXPECT_TRUE(Dialogs.Answers.empty() && Dialogs.Files.empty()) << "a scripted answer was not asked for";
+    const TPoints Expected = C.Result == TResult::Unchanged  ? FramePlus({{100, 200}})
+                             : C.Result == TResult::Fresh    ? FramePlus()
+                             : C.Result == TResult::FromFile ? FramePlus({{300, 300}})
+                                                             : TPoints{};
+    EXPECT_EQ(Generators(), Expected);
+    EXPECT_EQ(Form->Modified, C.ModifiedAfter);
+    EXPECT_EQ(QFile::exists(QString::fromStdString(PathOf("out.txt"))), C.Saved);
+    if (C.Saved) {
+        EXPECT_EQ(ReadBytes(PathOf("out.txt")), FrameText + Record(100, 200));
+    }
+    EXPECT_EQ(Form->PointMode, C.PointModeAfter);
+    EXPECT_EQ(Form->StartMode, !C.PointModeAfter);
+    // New always enables "Insert" first; Open leaves it as it was.
+    EXPECT_EQ(Form->SpeedButton5->isEnabled(), !C.Open);
+    if (C.Result != TResult::Unchanged) {
+        EXPECT_EQ(Form->Diagram->Start, nullptr);
+    }
+}
+
+using enum TModalResult;
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TPromptTest,
+    ::testing::Values(
+        TPromptCase{"NewUnmodified", false, false, {}, {}, TResult::Fresh, false, false, true},
+        TPromptCase{"NewYes", false, true, {mrYes}, {"out.txt"}, TResult::Fresh, false, true, true},
+        TPromptCase{"NewYesSaveCancelled", false, true, {mrYes}, {""}, TResult::Unchanged, true, false, false},
+        TPromptCase{"NewNo", false, true, {mrNo}, {}, TResult::Fresh, false, false, true},
+        TPromptCase{"NewCancel", false, true, {mrCancel}, {}, TResult::Unchanged, true, false, false},
+        TPromptCase{"OpenUnmodified", true, false, {}, {"in.txt"}, TResult::FromFile, false, false, true},
+        TPromptCase{"OpenUnmodifiedCancelled", true, false, {}, {""}, TResult::Fresh, false, false, true},
+        // A file read after Yes clears Modified, as after No.
+        TPromptCase{"OpenYes", true, true, {mrYes}, {"out.txt", "in.txt"}, TResult::FromFile, false, true, true},
+        TPromptCase{"OpenYesOpenCancelled", true, true, {mrYes}, {"out.txt", ""}, TResult::Fresh, true, true, true},
+        TPromptCase{"OpenYesSaveCancelled", true, true, {mrYes}, {""}, TResult::Unchanged, true, false, true},
+        TPromptCase{"OpenNo", true, true, {mrNo}, {"in.txt"}, TResult::FromFile, false, false, true},
+        // A cancelled open dialog gives the fresh diagram on every path.
+        TPromptCase{"OpenNoOpenCancelled", true, true, {mrNo}, {""}, TResult::Fresh, true, false, true},
+        TPromptCase{"OpenCancel", true, true, {mrCancel}, {}, TResult::Unchanged, true, false, true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(TWindowTest, NewDiscardsStartTargetAndTheSearch)
+{
+    Form->SpeedButton3->click();
+    Press(50, 50);
+    Form->SpeedButton4->click();
+    Press(300, 300);
+    Dialogs.Answers.push_back(TModalResult::mrNo);
+    Form->New1->trigger();
+    EXPECT_EQ(Form->Diagram->Start, nullptr);
+    EXPECT_EQ(Form->Diagram->Target, nullptr);
+    EXPECT_EQ(Form->AStar, nullptr);
+    EXPECT_TRUE(Form->SpeedButton1->isEnabled() && Form->SpeedButton3->isEnabled() && Form->SpeedButton5->isEnabled());
+    EXPECT_EQ(Generators(), FramePlus());
+}
+
+TEST_F(TWindowTest, SaveLeavesModifiedSoTheNextNewAsksAgain)
+{
+    Press(100, 200);
+    Dialogs.Files.push_back(PathOf("a.txt"));
+    Form->Save1->trigger();
+    EXPECT_TRUE(Form->Modified);
+    Dialogs.Answers.push_back(TModalResult::mrCancel);
+    Form->New1->trigger();
+    EXPECT_EQ(Dialogs.Prompts, std::vector<std::string>{"Save change?"});
+}
+
+TEST_F(TWindowTest, AFailedResetOfNewLeavesAFreshEmptyDiagram)
+{
+    Press(100, 200);
+    Dialogs.Answers.push_back(TModalResult::mrNo);
+    Dialogs.FailOnHourglass = true;
+    Form->New1->trigger();
+    EXPECT_TRUE(Dialogs.Errors.empty()) << "the failure is not shown";
+    EXPECT_EQ(Generators(), TPoints{});
+    EXPECT_TRUE(Form->Modified);
+    Press(300, 300);
+    EXPECT_EQ(Generators(), TPoints({{300, 300}}));
+}
+
+// --- The dialogs' settings ----------------------------------------------------------------
+
+TEST_F(TWindowTest, DialogsStartInTheWorkingDirectoryOfTheirShowing)
+{
+    const QString Before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Folder.path()));
+    Dialogs.Files = {std::nullopt, std::nullopt};
+    Form->Save1->trigger();
+    Form->Open1->trigger();
+    QDir::setCurrent(Before);
+
+    ASSERT_EQ(Dialogs.Shown.size(), 2u);
+    const TFileDialog& Save = Dialogs.Shown[0];
+    EXPECT_EQ(Save.Kind, TFileDialogKind::fdSave);
+    EXPECT_EQ(Save.Filter, "Data|*.txt");
+    EXPECT_EQ(Save.DefaultExt, "*.txt");
+    EXPECT_EQ(Save.InitialDir, Folder.path().toStdString());
+    const TFileDialog& Open = Dialogs.Shown[1];
+    EXPECT_EQ(Open.Kind, TFileDialogKind::fdOpen);
+    EXPECT_EQ(Open.Filter, "");
+    EXPECT_EQ(Open.DefaultExt, "");
+    EXPECT_EQ(Open.InitialDir, Folder.path().toStdString());
+}
+
+// --- Writing --------------------------------------------------------------------------------
+
+TEST_F(TWindowTest, AFreshDiagramSavesItsThreeFrameRecords)
+{
+    Dialogs.Files.push_back(PathOf("fresh.txt"));
+    EXPECT_TRUE(Form->SaveFile());
+    const std::string Bytes = ReadBytes(PathOf("fresh.txt"));
+    EXPECT_EQ(Bytes.size(), 53u);
+    EXPECT_EQ(Bytes, FrameText);
+}
+
+TEST_F(TWindowTest, SavingReplacesAnExistingFileWithoutAsking)
+{
+    WriteBytes(PathOf("old.txt"), "a much longer file than the new one will be, so that leftovers would show\r\n");
+    Press(100, 200);
+    Dialogs.Files.push_back(PathOf("old.txt"));
+    Form->Save1->trigger();
+    EXPECT_TRUE(Dialogs.Prompts.empty());
+    EXPECT_EQ(ReadBytes(PathOf("old.txt")), FrameText + Record(100, 200));
+}
+
+TEST_F(TWindowTest, OpenThenSaveGivesTheSameFile)
+{
+    const std::string Text = FrameText + Record(100, 200) + Record(-5, 400) + Record(700, 20) + Record(350, 351);
+    WriteBytes(PathOf("in.txt"), Text);
+    Dialogs.Files = {PathOf("in.txt"), PathOf("out.txt")};
+    Form->Open1->trigger();
+    Form->Save1->trigger();
+    EXPECT_EQ(ReadBytes(PathOf("out.txt")), Text);
+}
+
+// Where the old file must survive: the message names the file, and nothing
+// of the new text is left behind.
+class TFailedSaveTest : public TWindowTest {
+protected:
+    const std::string GoodText = FrameText + Record(1, 2);
+
+    void ExpectSaveFails(const std::string& FileName)
+    {
+        Press(100, 200);
+        Dialogs.Files.push_back(FileName);
+        Form->Save1->trigger();
+        ASSERT_EQ(Dialogs.Errors.size(), 1u);
+        EXPECT_NE(Dialogs.Errors[0].find(FileName), std::string::npos) << Dialogs.Errors[0];
+        EXPECT_THROW(
+            {
+                Dialogs.Files.push_back(FileName);
+                Form->SaveFile();
+            },
+            EInOutError);
+    }
+
+    QStringList FolderEntries() const { return QDir(Folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
+};
+
+TEST_F(TFailedSaveTest, APathThroughARegularFileLeavesEverythingAsItWas)
+{
+    WriteBytes(PathOf("plain"), GoodText);
+    ExpectSaveFails(PathOf("plain") + "/points.txt");
+    EXPECT_EQ(ReadBytes(PathOf("plain")), GoodText);
+    EXPECT_EQ(FolderEntries(), QStringList{"plain"});
+}
+
+TEST_F(TFailedSaveTest, AWriteThatFailsLeavesTheOldFileIntact)
+{
+    // A file size limit makes the write fail as a full disk would, also
+    // for root.
+    WriteBytes(PathOf("good.txt"), GoodText);
+    rlimit Old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Old), 0);
+    const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit Small = Old;
+    Small.rlim_cur = 20;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
+    ExpectSaveFails(PathOf("good.txt"));
+    setrlimit(RLIMIT_FSIZE, &Old);
+    std::signal(SIGXFSZ, OldHandler);
+    EXPECT_EQ(ReadBytes(PathOf("good.txt")), GoodText);
+    EXPECT_EQ(FolderEntries(), QStringList{"good.txt"});
+}
+
+TEST_F(TFailedSaveTest, AFolderWithoutWriteAccessLeavesTheOldFileIntact)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    WriteBytes(PathOf("good.txt"), GoodText);
+    QFile::setPermissions(Folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    ExpectSaveFails(PathOf("good.txt"));
+    QFile::setPermissions(Folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(ReadBytes(PathOf("good.txt")), GoodText);
+}
+
+TEST_F(TFailedSaveTest, AFolderInPlaceOfTheFileIsLeftAlone)
+{
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("taken.txt"));
+    ExpectSaveFails(PathOf("taken.txt"));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(PathOf("taken.txt"))).isDir());
+}
+
+// --- Reading -------------------------------------------------------------------------------
+
+struct TReadCase {
+    const char* Name;
+    std::string Text;
+    TPoints Points;
+    // Empty when the whole file reads; else the error box's text.
+    std::string Error;
+};
+
+void PrintTo(const TReadCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class TReadTest : public TWindowTest, public ::testing::WithParamInterface<TReadCase> {};
+
+TEST_P(TReadTest, InsertsTheRecordsInFileOrder)
+{
+    const TReadCase& C = GetParam();
+    WriteBytes(PathOf("in.txt"), C.Text);
+    Press(5, 5);
+    Form->SpeedButton3->click();
+    Dialogs.Answers.push_back(TModalResult::mrNo);
+    Dialogs.Files.push_back(PathOf("in.txt"));
+    Form->Open1->trigger();
+
+    EXPECT_EQ(Generators(), C.Points);
+    if (C.Error.empty()) {
+        EXPECT_TRUE(Dialogs.Errors.empty());
+        EXPECT_FALSE(Form->Modified);
+        EXPECT_TRUE(Form->PointMode);
+    } else {
+        EXPECT_EQ(Dialogs.Errors, std::vector<std::string>{C.Error});
+        // The command ends at the error.
+        EXPECT_TRUE(Form->Modified);
+        EXPECT_FALSE(Form->PointMode);
+    }
+    // The hourglass was shown while reading and is gone on every path.
+    EXPECT_NE(std::find(Dialogs.Cursors.begin(), Dialogs.Cursors.end(), TCursor::crHourGlass), Dialogs.Cursors.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TReadTest,
+    ::testing::Values(
+        TReadCase{"CrLf", "G\r\n10\r\n20\r\nG\r\n30\r\n40\r\n", {{10, 20}, {30, 40}}, ""},
+        TReadCase{"BareLf", "G\n10\n20\nG\n30\n40\n", {{10, 20}, {30, 40}}, ""},
+        TReadCase{"NoLastLineEnd", "G\r\n10\r\n20\r\nG\r\n30\r\n40", {{10, 20}, {30, 40}}, ""},
+        TReadCase{"ForeignLinesSkipped", "\r\nnote\r\nG\r\n10\r\n20\r\ng\r\n G\r\nG\r\n30\r\n40\r\n",
+                  {{10, 20}, {30, 40}}, ""},
+        // "G " is no marker, and its coordinate lines are skipped one by one.
+        TReadCase{"MarkerWithTrailingBlank", "G \r\n10\r\n20\r\nG\r\n30\r\n40\r\n", {{30, 40}}, ""},
+        TReadCase{"Hexadecimal", "G\r\n$64\r\n0x10\r\nG\r\n-X1F\r\n$FFFFFFFF\r\n", {{100, 16}, {-31, -1}}, ""},
+        TReadCase{"DuplicateAddsNothing", "G\r\n10\r\n20\r\nG\r\n10\r\n20\r\n", {{10, 20}}, ""},
+        TReadCase{"StopsAtCtrlZ", "G\r\n10\r\n20\r\n\x1aG\r\n30\r\n40\r\n", {{10, 20}}, ""},
+        TReadCase{"Empty", "", {}, ""},
+        TReadCase{"LastLineMarker", "G\r\n10\r\n20\r\nG\r\n30\r\n40\r\nG", {{10, 20}, {30, 40}},
+                  "'' is not a valid integer value"},
+        TReadCase{"TrailingBlankInCoordinate", "G\r\n10\r\n20\r\nG\r\n30 \r\n40\r\n", {{10, 20}},
+                  "'30 ' is not a valid integer value"},
+        TReadCase{"OutOfRange", "G\r\n2147483648\r\n0\r\n", {}, "'2147483648' is not a valid integer value"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(TWindowTest, AMissingFileLeavesTheEmptiedDiagram)
+{
+    Press(5, 5);
+    Form->SpeedButton3->click();
+    Dialogs.Answers.push_back(TModalResult::mrNo);
+    Dialogs.Files.push_back(PathOf("missing.txt"));
+    Form->Open1->trigger();
+    EXPECT_EQ(Dialogs.Errors, std::vector<std::string>{"File not found"});
+    EXPECT_EQ(Generators(), TPoints{});
+    EXPECT_FALSE(Form->PointMode);
+}
+
+TEST_F(TWindowTest, AFileReadIntoTheWindowIsNotCompletedWithTheFrame)
+{
+    WriteBytes(PathOf("in.txt"), Record(100, 100) + Record(200, 300) + Record(400, 150));
+    Dialogs.Files.push_back(PathOf("in.txt"));
+    Form->Open1->trigger();
+    EXPECT_EQ(Generators(), TPoints({{100, 100}, {200, 300}, {400, 150}}));
+    EXPECT_FALSE(Form->Diagram->Edges.Empty());
+}
+
+TEST_F(TWindowTest, ALongFileEndsWithTheCanvasBackAndTheWholePicture)
+{
+    // Long enough for the read to stop drawing part way in slower builds.
+    std::mt19937 Random(20240601);
+    std::string Text = FrameText;
+    std::set<int> Xs, Ys;
+    while (Xs.size() < 1500) {
+        const int X = static_cast<int>(Random() % 2352);
+        const int Y = static_cast<int>(Random() % 2420);
+        if (Xs.contains(X) || Ys.contains(Y)) continue;
+        Xs.insert(X);
+        Ys.insert(Y);
+        Text += Record(X, Y);
+    }
+    WriteBytes(PathOf("long.txt"), Text);
+    Dialogs.Files.push_back(PathOf("long.txt"));
+    Form->Open1->trigger();
+
+    EXPECT_EQ(Form->Diagram->Generators.size(), 1503u);
+    EXPECT_EQ(Form->Diagram->Canvas(), &Form->PaintBox1->Canvas());
+    const QImage AfterReading = Form->PaintBox1->Image();
+    Form->PaintBox1->Repaint();
+    EXPECT_EQ(Form->PaintBox1->Image(), AfterReading);
+}
