@@ -34,8 +34,11 @@ std::int64_t Rounded(double Value)
     return static_cast<std::int64_t>(std::llround(Value));
 }
 
-void SetFontColor(QToolButton* Button, TColor Color)
+// A tool button's state in the tool-mode table: enabled or not, and the
+// colour of its caption.
+void SetTool(QToolButton* Button, bool Enabled, TColor Color)
 {
+    Button->setEnabled(Enabled);
     QPalette Palette = Button->palette();
     Palette.setColor(QPalette::ButtonText, ToQColor(Color));
     Button->setPalette(Palette);
@@ -343,12 +346,9 @@ void TForm1::InsertFrameGenerators()
 
 void TForm1::SpeedButton1Click()
 {
-    SpeedButton1->setEnabled(true);
-    SetFontColor(SpeedButton1, clGreen);
-    SpeedButton3->setEnabled(true);
-    SetFontColor(SpeedButton3, clRed);
-    SpeedButton4->setEnabled(false);
-    SetFontColor(SpeedButton4, clRed);
+    SetTool(SpeedButton1, true, clGreen);
+    SetTool(SpeedButton3, true, clRed);
+    SetTool(SpeedButton4, false, clRed);
     PointMode = true;
     StartMode = false;
     TargetMode = false;
@@ -356,12 +356,9 @@ void TForm1::SpeedButton1Click()
 
 void TForm1::SpeedButton3Click()
 {
-    SpeedButton1->setEnabled(false);
-    SetFontColor(SpeedButton1, clRed);
-    SpeedButton3->setEnabled(true);
-    SetFontColor(SpeedButton3, clGreen);
-    SpeedButton4->setEnabled(false);
-    SetFontColor(SpeedButton4, clRed);
+    SetTool(SpeedButton1, false, clRed);
+    SetTool(SpeedButton3, true, clGreen);
+    SetTool(SpeedButton4, false, clRed);
     SpeedButton5->setEnabled(false);
     PointMode = false;
     StartMode = true;
@@ -370,12 +367,9 @@ void TForm1::SpeedButton3Click()
 
 void TForm1::SpeedButton4Click()
 {
-    SpeedButton1->setEnabled(false);
-    SetFontColor(SpeedButton1, clRed);
-    SpeedButton3->setEnabled(false);
-    SetFontColor(SpeedButton3, clGreen);
-    SpeedButton4->setEnabled(true);
-    SetFontColor(SpeedButton4, clGreen);
+    SetTool(SpeedButton1, false, clRed);
+    SetTool(SpeedButton3, false, clGreen);
+    SetTool(SpeedButton4, true, clGreen);
     SpeedButton5->setEnabled(false);
     PointMode = false;
     StartMode = false;

@@ -1,19 +1,7 @@
 # Runs voronoi-cli as a user would and checks its output and exit status.
 file(MAKE_DIRECTORY ${WORK})
 
-function(expect_run)
-  cmake_parse_arguments(RUN "" "STATUS;STDOUT;STDERR" "ARGS" ${ARGN})
-  execute_process(COMMAND ${CLI} ${RUN_ARGS} RESULT_VARIABLE Status OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
-  if(NOT Status EQUAL RUN_STATUS)
-    message(FATAL_ERROR "voronoi-cli ${RUN_ARGS}: exit ${Status}, expected ${RUN_STATUS}\n${Out}\n${Err}")
-  endif()
-  if(DEFINED RUN_STDOUT AND NOT Out STREQUAL RUN_STDOUT)
-    message(FATAL_ERROR "voronoi-cli ${RUN_ARGS}: standard output\n${Out}\nexpected\n${RUN_STDOUT}")
-  endif()
-  if(DEFINED RUN_STDERR AND NOT Err STREQUAL RUN_STDERR)
-    message(FATAL_ERROR "voronoi-cli ${RUN_ARGS}: standard error\n${Err}\nexpected\n${RUN_STDERR}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/CliExpect.cmake)
 
 file(WRITE ${WORK}/frame.txt "G\r\n5000\r\n26213\r\nG\r\n-23371\r\n-15607\r\nG\r\n23371\r\n-15607\r\n")
 string(CONCAT Frame

@@ -3,6 +3,7 @@
 // vertex where several cells meet as one node.
 #include "DiagramValidator.h"
 #include "RecordingCanvas.h"
+#include "TestPoints.h"
 #include "UVoronoi.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 
 namespace {
 
-using TPoints = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
 struct TCase {
     std::string Name;
@@ -47,20 +47,6 @@ TPoints Shuffled(TPoints Points, unsigned Seed)
 {
     std::mt19937 Random(Seed);
     std::shuffle(Points.begin(), Points.end(), Random);
-    return Points;
-}
-
-TPoints ClickDensity(unsigned Seed, int Count)
-{
-    std::mt19937 Random(Seed);
-    std::uniform_int_distribution<int> X(0, 783);
-    std::uniform_int_distribution<int> Y(0, 483);
-    std::set<std::pair<std::int64_t, std::int64_t>> Seen;
-    TPoints Points;
-    while (static_cast<int>(Points.size()) < Count) {
-        std::pair<std::int64_t, std::int64_t> P{X(Random), Y(Random)};
-        if (Seen.insert(P).second) Points.push_back(P);
-    }
     return Points;
 }
 
@@ -155,7 +141,7 @@ std::vector<TCase> RandomSets()
     std::vector<TCase> Cases;
     unsigned Seed = 1;
     for (int Count : {10, 10, 10, 30, 30, 30, 100, 100, 100, 300, 1000}) {
-        Cases.push_back({"Random" + std::to_string(Count) + "Seed" + std::to_string(Seed), ClickDensity(Seed, Count)});
+        Cases.push_back({"Random" + std::to_string(Count) + "Seed" + std::to_string(Seed), ClickDensityPoints(Seed, Count)});
         ++Seed;
     }
     return Cases;
@@ -211,7 +197,7 @@ TEST(ExactInsertion, TenThousandClickDensityPoints)
     TRecordingMessages Messages;
     TVoronoiDiagram Diagram(nullptr, &Messages);
     InsertFrame(Diagram);
-    for (const auto& [X, Y] : ClickDensity(2026, 10000)) AddAndInsert(Diagram, X, Y);
+    for (const auto& [X, Y] : ClickDensityPoints(2026, 10000)) AddAndInsert(Diagram, X, Y);
     EXPECT_EQ(DiagramFaults(Diagram, Strict), "");
     EXPECT_TRUE(Messages.Warnings.empty());
 }

@@ -2,6 +2,7 @@
 // insertion.
 #include "DiagramValidator.h"
 #include "RecordingCanvas.h"
+#include "TestPoints.h"
 #include "UVoronoi.h"
 
 #include <gtest/gtest.h>
@@ -12,33 +13,12 @@
 
 namespace {
 
-using TPoints = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
 const TUzel* InnerNode(const TVoronoiDiagram& Diagram)
 {
     for (const TUzel* N : Diagram.Nodes)
         if (!IsFarNode(N->X, N->Y)) return N;
     return nullptr;
-}
-
-// Distinct points inside 784 x 484 that share no x and no y.
-TPoints GeneralPositionPoints(unsigned Seed, int Count)
-{
-    std::mt19937 Random(Seed);
-    std::uniform_int_distribution<int> X(0, 783);
-    std::uniform_int_distribution<int> Y(0, 483);
-    std::set<std::int64_t> Xs;
-    std::set<std::int64_t> Ys;
-    TPoints Points;
-    while (static_cast<int>(Points.size()) < Count) {
-        const std::int64_t Px = X(Random);
-        const std::int64_t Py = Y(Random);
-        if (Xs.count(Px) || Ys.count(Py)) continue;
-        Xs.insert(Px);
-        Ys.insert(Py);
-        Points.emplace_back(Px, Py);
-    }
-    return Points;
 }
 
 // True when four of the points (with the frame) lie on one circle, tested

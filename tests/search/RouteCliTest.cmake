@@ -3,30 +3,7 @@
 # expected dump part is made from the output of `voronoi-cli dump`.
 file(MAKE_DIRECTORY ${WORK})
 
-function(run_cli)
-  cmake_parse_arguments(RUN "" "STATUS;OUT;ERR" "ARGS" ${ARGN})
-  execute_process(COMMAND ${CLI} ${RUN_ARGS} RESULT_VARIABLE Status OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
-  set(${RUN_STATUS} "${Status}" PARENT_SCOPE)
-  set(${RUN_OUT} "${Out}" PARENT_SCOPE)
-  set(${RUN_ERR} "${Err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_run)
-  cmake_parse_arguments(RUN "" "STATUS;STDOUT;STDERR;STDOUT_MATCHES" "ARGS" ${ARGN})
-  run_cli(ARGS ${RUN_ARGS} STATUS Status OUT Out ERR Err)
-  if(NOT Status EQUAL RUN_STATUS)
-    message(FATAL_ERROR "voronoi-cli ${RUN_ARGS}: exit ${Status}, expected ${RUN_STATUS}\n${Out}\n${Err}")
-  endif()
-  if(DEFINED RUN_STDOUT AND NOT Out STREQUAL RUN_STDOUT)
-    message(FATAL_ERROR "voronoi-cli ${RUN_ARGS}: standard output\n${Out}\nexpected\n${RUN_STDOUT}")
-  endif()
-  if(DEFINED RUN_STDOUT_MATCHES AND NOT Out MATCHES "${RUN_STDOUT_MATCHES}")
-    message(FATAL_ERROR "voronoi-cli ${RUN_ARGS}: standard output\n${Out}\ndoes not match\n${RUN_STDOUT_MATCHES}")
-  endif()
-  if(DEFINED RUN_STDERR AND NOT Err STREQUAL RUN_STDERR)
-    message(FATAL_ERROR "voronoi-cli ${RUN_ARGS}: standard error\n${Err}\nexpected\n${RUN_STDERR}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/CliExpect.cmake)
 
 # The dump of FILE with ADD_NODES more nodes (NODE_LINES appended to the
 # nodes) and ADD_EDGES more edges (EDGE_LINES appended to the edges).

@@ -1,7 +1,9 @@
 #pragma once
 // Helpers of the joining and search tests: placing Start and Target as the
 // window does, checking that every cell border is still whole, a plain
-// Dijkstra over the diagram's graph, and random points.
+// Dijkstra over the diagram's graph.
+#include "TestPoints.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,7 +16,6 @@ class THrana;
 class TUzel;
 class TVoronoiDiagram;
 
-using TPoints = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
 // A new node at (X, Y), appended to Nodes, as the window places Start and
 // Target.
@@ -43,12 +44,6 @@ std::vector<const TUzel*> RouteOf(const TAStar& Search);
 // The length of a route given from Start to Target.
 double RouteLength(const std::vector<const TUzel*>& Route);
 
-// Distinct points inside Width x Height that share no x and no y.
-TPoints GeneralPositionPoints(unsigned Seed, int Count, int Width = 784, int Height = 484);
-
-// Distinct random pixels of the picture, as a user clicks them: many share
-// an x or a y, and some lie on one circle.
-TPoints ClickDensityPoints(unsigned Seed, int Count);
 
 // The frame, then Points; empty faults text when the diagram is valid.
 std::string BuildDiagram(TVoronoiDiagram& Diagram, const TPoints& Points);

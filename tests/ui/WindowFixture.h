@@ -3,6 +3,7 @@
 // messages and a temporary folder for point files.
 #include "RecordingCanvas.h"
 #include "ScriptedDialogs.h"
+#include "TestPoints.h"
 #include "URozhrani.h"
 
 #include <QAction>
@@ -22,7 +23,6 @@
 #include <utility>
 #include <vector>
 
-using TPoints = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
 // The frame generators followed by Extra.
 TPoints FramePlus(const TPoints& Extra = {});

@@ -1,0 +1,14 @@
+#pragma once
+// Seeded point sets that the tests of every layer share.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+using TPoints = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+// Distinct points inside Width x Height that share no x and no y.
+TPoints GeneralPositionPoints(unsigned Seed, int Count, int Width = 784, int Height = 484);
+
+// Distinct random pixels of the picture, as a user clicks them: many share
+// an x or a y, and some lie on one circle.
+TPoints ClickDensityPoints(unsigned Seed, int Count);
