@@ -157,6 +157,11 @@ private:
     // When another node stands exactly at Point's position, Point takes its
     // place in the graph: that node's edges end at Point and it is freed.
     void TakeOverNodeAt(TUzel* Point);
+    // Joins Point (Start or Target) at the first edge of Cell that the
+    // Start-Target segment crosses, or, when ApartFromOther and none is
+    // crossed, at the nearest point of Cell's border. The node it is joined
+    // to, or nil.
+    TUzel* JoinAtFirstCrossing(TGenerator* Cell, TUzel* Point, bool ApartFromOther);
     // Splits E at P (unless P is at an end node of E), joins Point to the
     // node at the crossing and returns that node.
     TUzel* JoinAtCrossing(THrana* E, const TPrusecik& P, TUzel* Point);

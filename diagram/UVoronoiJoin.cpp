@@ -133,19 +133,7 @@ void TVoronoiDiagram::JoinStartTarget()
     TGenerator* GT = CellOf(T);
     if (!GS || !GT) return;
 
-    // Only the first crossed edge of Start's cell, in list order, is used;
-    // the loop leaves as soon as the joining has changed the list.
-    TUzel* StartCrossing = nullptr;
-    for (std::size_t I = 0; I < GS->Edges.size(); ++I) {
-        THrana* E = GS->Edges[I];
-        std::unique_ptr<TPrusecik> P = IntersectEdge(E, S, T);
-        if (!P) continue;
-        StartCrossing = JoinAtCrossing(E, *P, S);
-        break;
-    }
-    // Start in another cell than Target, yet the segment leaves Start's cell
-    // nowhere: Start lies on that cell's border to within rounding.
-    if (!StartCrossing && GS != GT) StartCrossing = JoinToNearestBorderPoint(GS, S);
+    TUzel* StartCrossing = JoinAtFirstCrossing(GS, S, GS != GT);
 
     bool TargetPending = false;
     if (StartCrossing) {
@@ -158,22 +146,25 @@ void TVoronoiDiagram::JoinStartTarget()
         }
     }
 
-    if (TargetPending) {
-        TUzel* TargetCrossing = nullptr;
-        for (std::size_t I = 0; I < GT->Edges.size(); ++I) {
-            THrana* E = GT->Edges[I];
-            std::unique_ptr<TPrusecik> P = IntersectEdge(E, S, T);
-            if (!P) continue;
-            TargetCrossing = JoinAtCrossing(E, *P, T);
-            break;
-        }
-        // As for Start: Target lies on its cell's border to within rounding.
-        if (!TargetCrossing && GS != GT) JoinToNearestBorderPoint(GT, T);
-    }
+    if (TargetPending) JoinAtFirstCrossing(GT, T, GS != GT);
 
     if (GS == GT) AddSegmentEdge(nullptr, nullptr, S, T);
 
     RemoveZeroLengthEdges();
+}
+
+TUzel* TVoronoiDiagram::JoinAtFirstCrossing(TGenerator* Cell, TUzel* Point, bool ApartFromOther)
+{
+    // Only the first crossed edge of the cell, in list order, is used; the
+    // loop leaves as soon as the joining has changed the list.
+    for (std::size_t I = 0; I < Cell->Edges.size(); ++I) {
+        THrana* E = Cell->Edges[I];
+        std::unique_ptr<TPrusecik> P = IntersectEdge(E, Start, Target);
+        if (P) return JoinAtCrossing(E, *P, Point);
+    }
+    // Start and Target in different cells, yet the segment crosses this
+    // cell's border nowhere: Point lies on that border to within rounding.
+    return ApartFromOther ? JoinToNearestBorderPoint(Cell, Point) : nullptr;
 }
 
 TGenerator* TVoronoiDiagram::CellOf(const TUzel* N) const
