@@ -17,7 +17,7 @@ namespace {
 const TUzel* InnerNode(const TVoronoiDiagram& Diagram)
 {
     for (const TUzel* N : Diagram.Nodes)
-        if (!IsFarNode(N->X, N->Y)) return N;
+        if (!IsFarNode(N)) return N;
     return nullptr;
 }
 
@@ -70,7 +70,7 @@ TEST(Insertion, FrameGeneratorsMeetAtOneNodeAndAFirstPointGetsATriangle)
     EXPECT_EQ(Centre->Edges.size(), 3u);
     for (const THrana* E : Diagram.Edges) {
         const TUzel* Other = E->Node1 == Centre ? E->Node2 : E->Node1;
-        EXPECT_TRUE(IsFarNode(Other->X, Other->Y));
+        EXPECT_TRUE(IsFarNode(Other));
     }
     EXPECT_EQ(DiagramFaults(Diagram), "");
 

@@ -521,7 +521,8 @@ void BuildSquare(TVoronoiDiagram& Diagram)
     TGenerator* NE = Diagram.AddGenerator(10, -10);
     TGenerator* SE = Diagram.AddGenerator(10, 10);
     TGenerator* SW = Diagram.AddGenerator(-10, 10);
-    const TUzel O(0, 0), Up(0, -1e7), Right(1e7, 0), Down(0, 1e7), Left(-1e7, 0);
+    const TNodeExact Far{TNodeKind::Far, {nullptr, nullptr, nullptr}};
+    const TUzel O(0, 0), Up(0, -1e7, Far), Right(1e7, 0, Far), Down(0, 1e7, Far), Left(-1e7, 0, Far);
     Diagram.AddSegmentEdge(NW, NE, &O, &Up);
     Diagram.AddSegmentEdge(NE, SE, &O, &Right);
     Diagram.AddSegmentEdge(SE, SW, &O, &Down);

@@ -45,7 +45,7 @@ std::string BorderFaults(const TVoronoiDiagram& Diagram)
             ++Degree[E->Node2];
         }
         for (const auto& [N, Count] : Degree) {
-            const int Expected = IsFarNode(N->X, N->Y) ? 1 : 2;
+            const int Expected = IsFarNode(N) ? 1 : 2;
             if (Count != Expected)
                 Out << "border of generator " << I << " (" << G->X << ", " << G->Y << ") meets node (" << N->X << ", "
                     << N->Y << ") " << Count << " times\n";
@@ -117,7 +117,7 @@ std::string BuildDiagram(TVoronoiDiagram& Diagram, const TPoints& Points)
 TUzel* InnerNodeWithEdges(const TVoronoiDiagram& Diagram, std::size_t Count)
 {
     for (TUzel* N : Diagram.Nodes)
-        if (!IsFarNode(N->X, N->Y) && N->Edges.size() == Count) return N;
+        if (!IsFarNode(N) && N->Edges.size() == Count) return N;
     return nullptr;
 }
 

@@ -111,7 +111,7 @@ private:
     void CheckDistances()
     {
         for (const TUzel* N : Diagram.Nodes) {
-            if (IsFarNode(N->X, N->Y) || N->Edges.empty()) continue;
+            if (IsFarNode(N) || N->Edges.empty()) continue;
             std::unordered_set<const TGenerator*> Own;
             for (const THrana* E : N->Edges) {
                 if (E->Generator1) Own.insert(E->Generator1);
@@ -246,9 +246,9 @@ std::string DiagramFaults(const TVoronoiDiagram& Diagram, const TValidation& Opt
     return Text;
 }
 
-bool IsFarNode(double X, double Y)
+bool IsFarNode(const TUzel* N)
 {
-    return std::fabs(X) > 1e6 || std::fabs(Y) > 1e6;
+    return N->Exact.Kind == TNodeKind::Far;
 }
 
 const std::vector<std::pair<std::int64_t, std::int64_t>>& FramePoints()

@@ -8,6 +8,7 @@
 
 class TVoronoiDiagram;
 class TGenerator;
+class TUzel;
 
 struct TValidation {
     // How far apart the distances from a node to its generators, and to any
@@ -32,8 +33,9 @@ std::vector<std::string> ValidateDiagram(const TVoronoiDiagram& Diagram, const T
 // All faults on one string, for an assertion message; empty when valid.
 std::string DiagramFaults(const TVoronoiDiagram& Diagram, const TValidation& Options = {});
 
-// A far node is the end of an unbounded edge, 1.0e7 away in x.
-bool IsFarNode(double X, double Y);
+// A far node is the end of an unbounded edge, known by what it stands for
+// rather than by how far out it lies.
+bool IsFarNode(const TUzel* N);
 
 // The three far-away generators that every window diagram starts with.
 const std::vector<std::pair<std::int64_t, std::int64_t>>& FramePoints();
