@@ -94,10 +94,10 @@ TGenerator* TGeneratorIndex::NearestByScan(std::int64_t X, std::int64_t Y, const
     return Best.Generator;
 }
 
-TGenerator* TGeneratorIndex::Nearest(std::int64_t X, std::int64_t Y, const TGenerator* Excluded,
-                                     std::int64_t Limit) const
+TGenerator* TGeneratorIndex::Nearest(std::int64_t X, std::int64_t Y, const TGenerator* Excluded) const
 {
-    TBest Best{__int128(Limit) * Limit, 0, nullptr};
+    // No squared distance between 64-bit points reaches this.
+    TBest Best{__int128(1) << 126, 0, nullptr};
     const std::int64_t Cx = CellOf(X);
     const std::int64_t Cy = CellOf(Y);
     // Rings of cells round the point's own cell, nearest first. Once a ring

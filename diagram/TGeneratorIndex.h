@@ -15,9 +15,9 @@ public:
     // Generators are added in list order and never removed.
     void Add(TGenerator* G);
     TGenerator* At(std::int64_t X, std::int64_t Y) const;
-    // The nearest generator to (X, Y) other than Excluded, strictly nearer
-    // than Limit; nil when there is none.
-    TGenerator* Nearest(std::int64_t X, std::int64_t Y, const TGenerator* Excluded, std::int64_t Limit) const;
+    // The nearest generator to (X, Y) other than Excluded, however far; nil
+    // only when there is none. Excluded may be nil.
+    TGenerator* Nearest(std::int64_t X, std::int64_t Y, const TGenerator* Excluded) const;
     void Clear();
 
 private:

@@ -6,11 +6,13 @@
 // - Input: generators with integer coordinates in the signed 32-bit range;
 //   a point outside it, or one that already holds a generator, is refused
 //   (nil). Any input is fine: shared x or y, grids, points on one circle.
-// - Result: Generators, Edges and Nodes hold the Voronoi diagram. Every
+// - Result: Generators, Edges and Nodes hold the Voronoi diagram of every
+//   point set, bounded cells or not, collinear sets included. Every
 //   decision of the insertion is exact; every Voronoi vertex is its circle
 //   centre rounded once to the nearest double, so the generators of one
-//   circle meet at one node. Unbounded edges end at far nodes 1.0e7 away in
-//   x from their reference point.
+//   circle meet at one node. Unbounded edges end at far nodes, known by
+//   their kind: each lies beyond +-FarReach in x (in y when its edge is
+//   vertical), past every generator, and past every vertex of its edge.
 // - Cost: an insertion finds its nearest generator through a grid and then
 //   touches only the cells that the new cell takes from.
 //
@@ -41,9 +43,9 @@
 class TCanvas;
 class TMessages;
 
-// Stands for infinitely far: the starting best distance of the nearest
-// searches, the reach of far nodes in x, and the slope of a vertical line.
-constexpr double FarLimit = 10000000.0;
+// Far nodes lie at least this far out, beyond the signed 32-bit square that
+// holds every generator, Start and Target.
+constexpr double FarReach = 1.0e10;
 
 class TVoronoiDiagram {
 public:
@@ -77,6 +79,7 @@ public:
     static TGenerator* GeneratorAcross(const TPrusecik* P, const TGenerator* A, const TGenerator* B);
     void CutEdges(const std::vector<std::unique_ptr<TPrusecik>>& L, const TGenerator* G);
     void ShortenEdge(THrana* E, TUzel* Keep, const TPrusecik* P);
+    static TGenerator* LineNeighbourBeyond(const TGenerator* G, const TGenerator* N);
     void RemoveEnclosedEdges(const TGenerator* G, const std::vector<TGenerator*>& L);
     // Frees every node left without edges (Start and Target excepted).
     void RemoveIsolatedNodes();
@@ -122,6 +125,12 @@ public:
     void SetCanvas(TCanvas* Canvas) { CanvasRef = Canvas; }
     TMessages& Messages() const { return *MessagesRef; }
 
+    // The slope of a bisector; a vertical one has no finite slope.
+    struct TSlope {
+        bool Vertical;
+        double K;
+    };
+
     // A point that an edge must end at, with what it stands for.
     struct TNodePoint {
         double X;
@@ -130,7 +139,11 @@ public:
     };
 
 private:
-    static double BisectorSlope(const TGenerator* GenA, const TGenerator* GenB);
+    static TSlope BisectorSlope(const TGenerator* GenA, const TGenerator* GenB);
+    // The far end of the bisector of GenA and GenB seen from From, on the
+    // side that the direction (Dx, Dy) points to.
+    static TNodePoint FarEndBeyond(const TGenerator* GenA, const TGenerator* GenB, const TUzel* From, double Dx,
+                                   double Dy);
     static TNodePoint PointOf(const TUzel* Node);
     struct TNodePair {
         TUzel* A;
@@ -151,8 +164,7 @@ private:
 
 private:
     // --- Joining Start and Target (UVoronoiJoin.cpp) -------------------------
-    // The cell that holds N: NearestGeneratorToNode, or, for a point 1.0e7 or
-    // farther from every generator, the nearest generator all the same.
+    // The cell that holds N (NearestGeneratorToNode).
     TGenerator* CellOf(const TUzel* N) const;
     // When another node stands exactly at Point's position, Point takes its
     // place in the graph: that node's edges end at Point and it is freed.

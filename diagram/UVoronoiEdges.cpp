@@ -9,24 +9,39 @@
 
 namespace {
 
-constexpr double FarReach = 1.0e7;
+using Int128 = __int128;
 
 constexpr TNodeExact FarEnd{TNodeKind::Far, {nullptr, nullptr, nullptr}};
 
 struct TFarEnds {
-    TVoronoiDiagram::TNodePoint A; // on the +1.0e7 side in x
-    TVoronoiDiagram::TNodePoint B; // on the -1.0e7 side in x
+    TVoronoiDiagram::TNodePoint A; // on the + side in x (in y when vertical)
+    TVoronoiDiagram::TNodePoint B; // on the - side
 };
 
-// The far ends of the bisector with slope K through (Rx, Ry). A vertical
-// bisector runs through VerticalX instead of Rx.
-TFarEnds FarEnds(double K, double Rx, double Ry, double VerticalX)
+// How far the far ends of a bisector lie from its reference coordinate R:
+// in x, or in y for a vertical bisector. Generators, Start and Target all lie
+// in the signed 32-bit square, while R may be a vertex far outside it; an end
+// FarReach + |R| away lies beyond +-FarReach, past that square and past R, so
+// no segment between two points of the square reaches beyond a far end.
+double ReachFrom(double R)
 {
-    if (K == FarLimit) return {{VerticalX, Ry + FarReach, FarEnd}, {VerticalX, Ry - FarReach, FarEnd}};
+    return FarReach + std::fabs(R);
+}
+
+// The far ends of the bisector with the given slope through (Rx, Ry). A
+// vertical bisector runs through VerticalX instead of Rx.
+TFarEnds FarEnds(const TVoronoiDiagram::TSlope& Slope, double Rx, double Ry, double VerticalX)
+{
+    if (Slope.Vertical) {
+        const double Reach = ReachFrom(Ry);
+        return {{VerticalX, Ry + Reach, FarEnd}, {VerticalX, Ry - Reach, FarEnd}};
+    }
+    const double K = Slope.K;
+    const double Reach = ReachFrom(Rx);
     const double Q = Ry - K * Rx;
-    const double Ax = Rx + FarReach;
+    const double Ax = Rx + Reach;
     const double Ay = K * Ax + Q;
-    const double Bx = Rx - FarReach;
+    const double Bx = Rx - Reach;
     const double By = K * Bx + Q;
     return {{Ax, Ay, FarEnd}, {Bx, By, FarEnd}};
 }
@@ -47,6 +62,28 @@ double DistanceTo(const TGenerator* G, double X, double Y)
     return std::sqrt(Sum);
 }
 
+// Whether the far end A of the bisector of GenA and GenB lies in GenC's
+// half of it, decided on integers: along the bisector, |X - GenA|^2 -
+// |X - GenC|^2 grows like 2 t d.(GenC - GenA) for the direction d towards A.
+// Comparing distances at the far end itself would need far more precision
+// than a double has once the generators lie far apart. A tie counts for
+// GenC.
+bool FarEndALiesTowards(const TGenerator* GenA, const TGenerator* GenB, const TGenerator* GenC)
+{
+    Int128 Dx = 0;
+    Int128 Dy = 1;
+    if (GenA->Y != GenB->Y) {
+        // Perpendicular to GenB - GenA, pointing to larger x.
+        Dx = -(Int128(GenB->Y) - GenA->Y);
+        Dy = Int128(GenB->X) - GenA->X;
+        if (Dx < 0) {
+            Dx = -Dx;
+            Dy = -Dy;
+        }
+    }
+    return Dx * (Int128(GenC->X) - GenA->X) + Dy * (Int128(GenC->Y) - GenA->Y) >= 0;
+}
+
 bool SameGenerators(const THrana* E, const TGenerator* G1, const TGenerator* G2)
 {
     return (E->Generator1 == G1 && E->Generator2 == G2) || (E->Generator1 == G2 && E->Generator2 == G1);
@@ -59,18 +96,17 @@ bool SameEnds(const THrana* E, const TUzel* NA, const TUzel* NB)
 
 } // namespace
 
-double TVoronoiDiagram::BisectorSlope(const TGenerator* GenA, const TGenerator* GenB)
+TVoronoiDiagram::TSlope TVoronoiDiagram::BisectorSlope(const TGenerator* GenA, const TGenerator* GenB)
 {
-    double K = 0.0;
-    if (GenA->X == GenB->X) K = 0.0;
-    if (GenA->Y == GenB->Y) K = FarLimit;
-    if (GenA->X != GenB->X && GenA->Y != GenB->Y) {
-        const double Dx = static_cast<double>(GenB->X - GenA->X);
-        const double Dy = static_cast<double>(GenB->Y - GenA->Y);
-        const double S = Dy / Dx;
-        K = -1.0 / S;
-    }
-    return K;
+    // Generators one above the other have a horizontal bisector; side by
+    // side (or at one point), a vertical one. A flag, not a slope value,
+    // marks the vertical case: any finite value could also be a real slope.
+    if (GenA->Y == GenB->Y) return {true, 0.0};
+    if (GenA->X == GenB->X) return {false, 0.0};
+    const double Dx = static_cast<double>(GenB->X - GenA->X);
+    const double Dy = static_cast<double>(GenB->Y - GenA->Y);
+    const double S = Dy / Dx;
+    return {false, -1.0 / S};
 }
 
 bool TVoronoiDiagram::NearerToSecond(const TGenerator* GenA, const TGenerator* GenB, double X, double Y)
@@ -83,7 +119,7 @@ bool TVoronoiDiagram::NearerToSecond(const TGenerator* GenA, const TGenerator* G
 THrana* TVoronoiDiagram::AddLineEdge(TGenerator* GenA, TGenerator* GenB)
 {
     if (GenA->X == GenB->X && GenA->Y == GenB->Y) return nullptr;
-    const double K = BisectorSlope(GenA, GenB);
+    const TSlope K = BisectorSlope(GenA, GenB);
     const double Mx = MidpointCoordinate(GenA->X, GenB->X);
     const double My = MidpointCoordinate(GenA->Y, GenB->Y);
     const TFarEnds Ends = FarEnds(K, Mx, My, Mx);
@@ -93,7 +129,7 @@ THrana* TVoronoiDiagram::AddLineEdge(TGenerator* GenA, TGenerator* GenB)
 
 THrana* TVoronoiDiagram::AddRayEdge(TGenerator* GenA, TGenerator* GenB, const TPrusecik* P)
 {
-    const double K = BisectorSlope(GenA, GenB);
+    const TSlope K = BisectorSlope(GenA, GenB);
     // A vertical ray keeps the generators' exact midpoint x, whatever the
     // last bits of the crossing's x are.
     const double Mx = MidpointCoordinate(GenA->X, GenB->X);
@@ -103,7 +139,7 @@ THrana* TVoronoiDiagram::AddRayEdge(TGenerator* GenA, TGenerator* GenB, const TP
         (Crossed->Generator1 == GenA || Crossed->Generator1 == GenB) ? Crossed->Generator2 : Crossed->Generator1;
     // The ray runs away from the third generator: the far end that lies in
     // the third generator's cell is the one replaced by the crossing.
-    if (NearerToSecond(GenA, GenC, Ends.A.X, Ends.A.Y))
+    if (FarEndALiesTowards(GenA, GenB, GenC))
         Ends.A = PointOf(P);
     else
         Ends.B = PointOf(P);
@@ -115,6 +151,14 @@ THrana* TVoronoiDiagram::AddSegmentEdge(TGenerator* GenA, TGenerator* GenB, cons
 {
     const TNodePair Pair = FindOrAddNode(PointOf(NodeA), PointOf(NodeB));
     return FindOrAddEdge(Pair.A, Pair.B, GenB, GenA, GenA, GenB);
+}
+
+TVoronoiDiagram::TNodePoint TVoronoiDiagram::FarEndBeyond(const TGenerator* GenA, const TGenerator* GenB,
+                                                          const TUzel* From, double Dx, double Dy)
+{
+    const TFarEnds Ends = FarEnds(BisectorSlope(GenA, GenB), From->X, From->Y, MidpointCoordinate(GenA->X, GenB->X));
+    const double Along = (Ends.A.X - From->X) * Dx + (Ends.A.Y - From->Y) * Dy;
+    return Along > 0.0 ? Ends.A : Ends.B;
 }
 
 TVoronoiDiagram::TNodePoint TVoronoiDiagram::PointOf(const TUzel* Node)

@@ -161,6 +161,17 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
             AddRayEdge(G, Neighbour, Entry);
         EndWalk();
     };
+    // The boundary ran out to a far node, so the new cell is unbounded. When
+    // the first cell had two crossings, the boundary also runs on beyond the
+    // first of them: the walk goes on from there, into the cell across it,
+    // until that side runs out too.
+    auto TurnBack = [&] {
+        if (!FirstCrossing) return;
+        Neighbour = const_cast<TGenerator*>(ClosingNeighbour);
+        Entry = FirstCrossing;
+        FirstCrossing = nullptr;
+        ClosingNeighbour = nullptr;
+    };
 
     // Steps through the exit crossing into the next cell; the walk closes
     // when it reaches the cell across its first crossing, or G itself.
@@ -184,6 +195,7 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
             Visited.push_back(nullptr);
             break;
         }
+        const bool FirstCell = Visited.empty();
 
         for (THrana* E : Neighbour->Edges) {
             std::unique_ptr<TPrusecik> P = IntersectBisector(G, Neighbour, E, Entry);
@@ -196,11 +208,16 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
 
         switch (Found.size()) {
         case 0:
-            if (!Entry)
+            if (!Entry) {
                 AddLineEdge(G, Neighbour);
-            else
+                TGenerator* Beyond = FirstCell ? LineNeighbourBeyond(G, Neighbour) : nullptr;
+                EndWalk();
+                Neighbour = Beyond;
+            } else {
                 AddRayEdge(G, Neighbour, Entry);
-            EndWalk();
+                EndWalk();
+                TurnBack();
+            }
             break;
         case 1:
             if (Entry)
@@ -232,6 +249,23 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
     DrawGenerators();
 }
 
+// The whole bisector of G and N lies in N's cell only when every generator,
+// G included, stands on one line: the cells are strips between parallel
+// lines. G's cell is then the strip between its bisectors with its two
+// neighbours on that line: N, and the generator across N's border on G's
+// side, if there is one.
+TGenerator* TVoronoiDiagram::LineNeighbourBeyond(const TGenerator* G, const TGenerator* N)
+{
+    for (const THrana* E : N->Edges) {
+        TGenerator* Other = E->Generator1 == N ? E->Generator2 : E->Generator1;
+        if (!Other || Other == G) continue;
+        const Int128 Along =
+            (Int128(Other->X) - N->X) * (Int128(G->X) - N->X) + (Int128(Other->Y) - N->Y) * (Int128(G->Y) - N->Y);
+        if (Along > 0) return Other;
+    }
+    return nullptr;
+}
+
 void TVoronoiDiagram::CutEdges(const std::vector<std::unique_ptr<TPrusecik>>& L, const TGenerator* G)
 {
     for (std::size_t I = 0; I < L.size(); ++I) {
@@ -257,8 +291,23 @@ void TVoronoiDiagram::ShortenEdge(THrana* E, TUzel* Keep, const TPrusecik* P)
 {
     TGenerator* G1 = E->Generator1;
     TGenerator* G2 = E->Generator2;
+    const TUzel* Cut = E->Node1 == Keep ? E->Node2 : E->Node1;
+    // A far end that is kept must still lie beyond the new end P; when the
+    // new vertex lies farther out than the far node (possible for any far
+    // reach, since vertices of nearly collinear generators lie arbitrarily
+    // far out), the edge gets a new far end beyond P, in the same direction.
+    const double Dx = Keep->X - Cut->X;
+    const double Dy = Keep->Y - Cut->Y;
+    const bool FarEndPassed =
+        Keep->Exact.Kind == TNodeKind::Far && !((Keep->X - P->X) * Dx + (Keep->Y - P->Y) * Dy > 0.0);
     DrawRemovedEdge(E);
     UnlinkAndFree(E);
+    if (FarEndPassed && G1 && G2) {
+        const TNodePoint End = FarEndBeyond(G1, G2, P, Dx, Dy);
+        const TUzel Far(End.X, End.Y, End.Exact);
+        AddSegmentEdge(G1, G2, &Far, P);
+        return;
+    }
     // The cut-off end node stays until RemoveIsolatedNodes. A crossing on
     // the kept node itself leaves nothing of the edge.
     if (!SamePosition(Keep, P)) AddSegmentEdge(G1, G2, Keep, P);

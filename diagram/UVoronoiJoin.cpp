@@ -15,8 +15,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
+
+// Marks the slope of a vertical line: no finite slope can be mistaken for it.
+constexpr double Vertical = std::numeric_limits<double>::infinity();
 
 // a + b as the rounded sum S and its exact error E (Knuth's two-sum).
 void TwoSum(double A, double B, double& S, double& E)
@@ -169,18 +173,7 @@ TUzel* TVoronoiDiagram::JoinAtFirstCrossing(TGenerator* Cell, TUzel* Point, bool
 
 TGenerator* TVoronoiDiagram::CellOf(const TUzel* N) const
 {
-    if (TGenerator* G = NearestGeneratorToNode(N)) return G;
-    TGenerator* Result = nullptr;
-    double Best = 0.0;
-    for (const auto& H : Generators) {
-        if (!H) continue;
-        const double D = Distance(H.get(), N);
-        if (!Result || D < Best) {
-            Best = D;
-            Result = H.get();
-        }
-    }
-    return Result;
+    return NearestGeneratorToNode(N);
 }
 
 void TVoronoiDiagram::TakeOverNodeAt(TUzel* Point)
@@ -282,27 +275,27 @@ std::unique_ptr<TPrusecik> TVoronoiDiagram::IntersectEdge(THrana* E, const TUzel
 
     // A proper crossing: computed from the slopes and the lines through the
     // midpoints, which keeps the crossings of ordinary cases where they were.
-    const double KE = B->X == A->X ? FarLimit : (B->Y - A->Y) / (B->X - A->X);
-    const double KS = P2->X == P1->X ? FarLimit : (P2->Y - P1->Y) / (P2->X - P1->X);
+    const double KE = B->X == A->X ? Vertical : (B->Y - A->Y) / (B->X - A->X);
+    const double KS = P2->X == P1->X ? Vertical : (P2->Y - P1->Y) / (P2->X - P1->X);
     double X;
     double Y;
     if (KE != KS) {
         double QE = 0.0;
         double QS = 0.0;
-        if (KE != FarLimit) {
+        if (KE != Vertical) {
             const double MEx = (B->X - A->X) / 2.0 + A->X;
             const double MEy = (B->Y - A->Y) / 2.0 + A->Y;
             QE = MEy - KE * MEx;
         }
-        if (KS != FarLimit) {
+        if (KS != Vertical) {
             const double MSx = (P2->X - P1->X) / 2.0 + P1->X;
             const double MSy = (P2->Y - P1->Y) / 2.0 + P1->Y;
             QS = MSy - KS * MSx;
         }
-        if (KE == FarLimit) {
+        if (KE == Vertical) {
             X = A->X;
             Y = X * KS + QS;
-        } else if (KS == FarLimit) {
+        } else if (KS == Vertical) {
             X = P1->X;
             Y = X * KE + QE;
         } else {

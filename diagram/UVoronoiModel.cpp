@@ -17,6 +17,12 @@ bool InCoordinateRange(std::int64_t Value)
     return Value >= std::numeric_limits<std::int32_t>::min() && Value <= std::numeric_limits<std::int32_t>::max();
 }
 
+bool OnThePixelGrid(const TUzel* N)
+{
+    auto Whole = [](double V) { return std::fabs(V) <= 4.0e9 && std::nearbyint(V) == V; };
+    return Whole(N->X) && Whole(N->Y);
+}
+
 double Length(double Dx, double Dy)
 {
     const double Dx2 = Dx * Dx;
@@ -79,17 +85,22 @@ double TVoronoiDiagram::Distance(const TUzel* A, const TUzel* B)
 }
 
 // Exact squared distances: no rounding can make a farther generator the
-// nearest, which the insertion's walk relies on.
+// nearest, which the insertion's walk relies on. No generator is too far
+// away to be a neighbour.
 TGenerator* TVoronoiDiagram::NearestGenerator(const TGenerator* G) const
 {
     if (Generators.size() < 2 || !G) return nullptr;
-    return GeneratorIndex.Nearest(G->X, G->Y, G, static_cast<std::int64_t>(FarLimit));
+    return GeneratorIndex.Nearest(G->X, G->Y, G);
 }
 
 TGenerator* TVoronoiDiagram::NearestGeneratorToNode(const TUzel* N) const
 {
-    if (Generators.size() < 2) return nullptr;
-    double Best = FarLimit;
+    if (Generators.size() < 2 || !N) return nullptr;
+    // Start and Target stand on whole pixels: their cell is decided on
+    // exact squared distances, however far out they lie, where rounded
+    // distances could not tell two cells apart.
+    if (OnThePixelGrid(N)) return GeneratorIndex.Nearest(static_cast<std::int64_t>(N->X), static_cast<std::int64_t>(N->Y), nullptr);
+    double Best = std::numeric_limits<double>::infinity();
     TGenerator* Result = nullptr;
     for (const auto& H : Generators) {
         const double D = Distance(H.get(), N);

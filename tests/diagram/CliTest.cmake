@@ -7,10 +7,10 @@ file(WRITE ${WORK}/frame.txt "G\r\n5000\r\n26213\r\nG\r\n-23371\r\n-15607\r\nG\r
 string(CONCAT Frame
   "generators 3\nnodes 4\nedges 3\n"
   "G 5000 26213\nG -23371 -15607\nG 23371 -15607\n"
-  "N -10009185.5 6789377.6054519359\n"
-  "N 10000000 4391945.7111310372\n"
+  "N -10000018371 6784086139.963665\n"
+  "N 10000000000 4392873294.3481464\n"
   "N 0 -928.5117288378766\n"
-  "N 0 -10000928.511728838\n"
+  "N 0 -10000001857.023457\n"
   "E 1 2 0 2\nE 2 3 2 1\nE 0 2 0 1\n")
 expect_run(ARGS dump ${WORK}/frame.txt STATUS 0 STDOUT "${Frame}" STDERR "")
 

@@ -33,9 +33,9 @@ TEST_P(LineEdge, RunsThroughTheMidpointToFarEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Slopes, LineEdge,
-                         testing::Values(TLineCase{100, 200, 300, 200, 200, 200 + 1.0e7, 200, 200 - 1.0e7},
-                                         TLineCase{100, 100, 100, 300, 100 + 1.0e7, 200, 100 - 1.0e7, 200},
-                                         TLineCase{0, 0, 2, 2, 1 + 1.0e7, 1 - 1.0e7, 1 - 1.0e7, 1 + 1.0e7}));
+                         testing::Values(TLineCase{100, 200, 300, 200, 200, 200 + (1.0e10 + 200), 200, 200 - (1.0e10 + 200)},
+                                         TLineCase{100, 100, 100, 300, 100 + (1.0e10 + 100), 200, 100 - (1.0e10 + 100), 200},
+                                         TLineCase{0, 0, 2, 2, 2 + 1.0e10, -1.0e10, -1.0e10, 2 + 1.0e10}));
 
 TEST(EdgeConstruction, LineEdgeIsFoundAgainInEitherOrderAndRefusesOnePoint)
 {
@@ -111,7 +111,7 @@ TEST(EdgeConstruction, RayRunsAwayFromTheThirdGenerator)
     // the ray runs towards smaller y.
     const TUzel* Far = Ray->Node1->Y == 9.375 ? Ray->Node2 : Ray->Node1;
     EXPECT_EQ(Far->X, 5.0);
-    EXPECT_EQ(Far->Y, 9.375 - 1.0e7);
+    EXPECT_EQ(Far->Y, 9.375 - (1.0e10 + 9.375));
 }
 
 TEST(EdgeConstruction, VerticalRayKeepsTheMidpointX)
@@ -125,7 +125,7 @@ TEST(EdgeConstruction, VerticalRayKeepsTheMidpointX)
     THrana* Ray = Diagram.AddRayEdge(A, B, &P);
     const TUzel* Far = Ray->Node1->Y == -9.375 ? Ray->Node2 : Ray->Node1;
     EXPECT_EQ(Far->X, 5.0);
-    EXPECT_EQ(Far->Y, -9.375 + 1.0e7);
+    EXPECT_EQ(Far->Y, -9.375 + (1.0e10 + 9.375));
 }
 
 TEST(EdgeConstruction, NearerToSecondCountsATieForTheSecond)

@@ -37,12 +37,22 @@ TEST(Model, NearestSearchesNeedTwoGeneratorsAndPreferTheEarliest)
     EXPECT_EQ(Diagram.NearestGeneratorToNode(&NearRight), Right);
 }
 
-TEST(Model, GeneratorsAtFarLimitOrBeyondAreNeverNearest)
+// No generator is too far away to be the nearest: across the whole 32-bit
+// range, for generators and for Start and Target alike.
+TEST(Model, NearestGeneratorsAcrossTheWholeRange)
 {
     TVoronoiDiagram Diagram;
     TGenerator* A = Diagram.AddGenerator(0, 0);
-    Diagram.AddGenerator(10000000, 0);
-    EXPECT_EQ(Diagram.NearestGenerator(A), nullptr);
+    TGenerator* B = Diagram.AddGenerator(10000001, 0);
+    EXPECT_EQ(Diagram.NearestGenerator(A), B);
+    TGenerator* Corner = Diagram.AddGenerator(-2147483648LL, -2147483648LL);
+    TGenerator* Opposite = Diagram.AddGenerator(2147483647, 2147483647);
+    EXPECT_EQ(Diagram.NearestGenerator(Opposite), B);
+    TUzel NearCorner(-2147483000.0, -2147483000.0);
+    EXPECT_EQ(Diagram.NearestGeneratorToNode(&NearCorner), Corner);
+    // Equally far from A and B, 2^31 away: the earlier generator's cell.
+    TUzel OnBorder(5000000.5, -2147483648.0);
+    EXPECT_EQ(Diagram.NearestGeneratorToNode(&OnBorder), A);
 }
 
 TEST(Model, Distances)

@@ -47,24 +47,27 @@ const TUzel* Across(const THrana* E, const TUzel* N)
 const TPoints Row = {{200, 240}, {400, 250}, {600, 230}};
 
 // The plain rule that rounding defeats: slopes, midpoints, intercepts, and a
-// crossing accepted only inside both bounding boxes.
+// crossing accepted only inside both bounding boxes. A vertical line is
+// marked by the slope value 1.0e7.
+constexpr double VerticalSlope = 10000000.0;
+
 bool BoundingBoxCrossingFound(const THrana* E, const TUzel* P1, const TUzel* P2)
 {
     const TUzel* N1 = E->Node1;
     const TUzel* N2 = E->Node2;
-    const double KE = N2->X == N1->X ? FarLimit : (N2->Y - N1->Y) / (N2->X - N1->X);
-    const double KS = P2->X == P1->X ? FarLimit : (P2->Y - P1->Y) / (P2->X - P1->X);
+    const double KE = N2->X == N1->X ? VerticalSlope : (N2->Y - N1->Y) / (N2->X - N1->X);
+    const double KS = P2->X == P1->X ? VerticalSlope : (P2->Y - P1->Y) / (P2->X - P1->X);
     if (KS == KE) return false;
     double QE = 0.0;
     double QS = 0.0;
-    if (KE != FarLimit) QE = ((N2->Y - N1->Y) / 2 + N1->Y) - KE * ((N2->X - N1->X) / 2 + N1->X);
-    if (KS != FarLimit) QS = ((P2->Y - P1->Y) / 2 + P1->Y) - KS * ((P2->X - P1->X) / 2 + P1->X);
+    if (KE != VerticalSlope) QE = ((N2->Y - N1->Y) / 2 + N1->Y) - KE * ((N2->X - N1->X) / 2 + N1->X);
+    if (KS != VerticalSlope) QS = ((P2->Y - P1->Y) / 2 + P1->Y) - KS * ((P2->X - P1->X) / 2 + P1->X);
     double X;
     double Y;
-    if (KE == FarLimit) {
+    if (KE == VerticalSlope) {
         X = N1->X;
         Y = X * KS + QS;
-    } else if (KS == FarLimit) {
+    } else if (KS == VerticalSlope) {
         X = P1->X;
         Y = X * KE + QE;
     } else {
