@@ -118,7 +118,7 @@ std::function<void(TArgs...)> TForm1::Guarded(void (TForm1::*Handler)(TArgs...))
 }
 
 TForm1::TForm1(TDialogs* Dialogs, TMessages* Messages, QWidget* Parent)
-    : QMainWindow(Parent), Dialogs(Dialogs), Messages(Messages)
+    : QMainWindow(Parent), ActionMessages(std::make_unique<TActionMessages>(Messages)), Dialogs(Dialogs)
 {
     setWindowTitle("Voronoi diagrams");
     setWindowIcon(PointGlyph());
@@ -318,7 +318,8 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
 
 void TForm1::FormCreate()
 {
-    Diagram = std::make_unique<TVoronoiDiagram>(&PaintBox1->Canvas(), Messages);
+    ActionMessages->BeginAction();
+    Diagram = std::make_unique<TVoronoiDiagram>(&PaintBox1->Canvas(), ActionMessages.get());
     InsertFrameGenerators();
     SpeedButton1Click();
     Modified = false;
@@ -383,8 +384,10 @@ void TForm1::SpeedButton5Click()
 
 // --- The drawing area ------------------------------------------------------------------
 
+// A press is one action, and so is "Insert", which comes through here.
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, int X, int Y)
 {
+    ActionMessages->BeginAction();
     Modified = true;
     if (PointMode) {
         // No repaint: the insertion draws its own changes.
@@ -405,7 +408,8 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, int X, int Y)
         TargetMode = false;
         // The search draws its route over the picture just painted.
         if (Diagram->Start && Diagram->Target)
-            AStar = std::make_unique<TAStar>(Diagram->Start, Diagram->Target, &PaintBox1->Canvas(), Messages);
+            AStar = std::make_unique<TAStar>(Diagram->Start, Diagram->Target, &PaintBox1->Canvas(),
+                                             ActionMessages.get());
     }
 }
 
@@ -474,6 +478,7 @@ void TForm1::About1Click()
 
 void TForm1::New1Click()
 {
+    ActionMessages->BeginAction();
     SpeedButton5->setEnabled(true);
     if (!Modified) {
         ResetDiagram();
@@ -507,6 +512,7 @@ void TForm1::ResetDiagram()
 
 void TForm1::Open1Click()
 {
+    ActionMessages->BeginAction();
     bool Discard = true;
     if (Modified) {
         switch (Dialogs->AskYesNoCancel(SaveChangeText)) {
@@ -580,6 +586,6 @@ void TForm1::ReadFileIntoDiagram(const std::string& FileName)
 void TForm1::Vymaz()
 {
     AStar.reset();
-    Diagram = std::make_unique<TVoronoiDiagram>(&PaintBox1->Canvas(), Messages);
+    Diagram = std::make_unique<TVoronoiDiagram>(&PaintBox1->Canvas(), ActionMessages.get());
     PaintBox1->Repaint();
 }

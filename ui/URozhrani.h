@@ -4,6 +4,7 @@
 // into points, Start and Target according to the tool mode, and runs the
 // File menu. The widgets are owned by Qt's parent-child tree; the pointers
 // to them below live as long as the window.
+#include "ActionMessages.h"
 #include "Dialogs.h"
 #include "TPaintBox.h"
 #include "TSpinEdit.h"
@@ -23,7 +24,6 @@ class QMenu;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
-class TMessages;
 
 class TForm1 final : public QMainWindow {
 public:
@@ -58,6 +58,10 @@ public:
     bool StartMode = false;
     bool TargetMode = false;
     bool Modified = false;
+    // The diagram and the search warn and inform through this, not through
+    // the user's messages directly. Declared before Diagram, which refers
+    // to it.
+    std::unique_ptr<TActionMessages> ActionMessages;
     std::unique_ptr<TVoronoiDiagram> Diagram;
     // Refers to nodes of Diagram, so it is always freed before it.
     std::unique_ptr<TAStar> AStar;
@@ -113,6 +117,5 @@ private:
     std::function<void(TArgs...)> Guarded(void (TForm1::*Handler)(TArgs...));
 
     TDialogs* Dialogs;
-    TMessages* Messages;
     std::array<QLabel*, 4> Panels{};
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,9 @@ public:
     std::deque<std::optional<std::string>> Files;
     // Makes the next hourglass fail, as a failure at that point of a command.
     bool FailOnHourglass = false;
+    // Runs each time the hourglass goes up, which a command does just before
+    // its long work: a test's way into the middle of a file read or a reset.
+    std::function<void()> OnHourglass;
 
     std::vector<std::string> Prompts;
     std::vector<TFileDialog> Shown;
@@ -59,6 +63,7 @@ public:
             throw std::runtime_error("no cursor");
         }
         Cursors.push_back(Cursor);
+        if (Cursor == TCursor::crHourGlass && OnHourglass) OnHourglass();
     }
 
     void ShowException(const std::string& Message) override { Errors.push_back(Message); }
