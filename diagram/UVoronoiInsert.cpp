@@ -140,7 +140,7 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
     std::vector<TGenerator*> Visited;
     const TPrusecik* Entry = nullptr;
     const TPrusecik* FirstCrossing = nullptr;
-    const TGenerator* ClosingNeighbour = nullptr;
+    TGenerator* ClosingNeighbour = nullptr;
 
     // A piece of the new cell's boundary that shrinks to a point (the walk
     // passing through a vertex where several cells meet) is no edge.
@@ -167,7 +167,7 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
     // until that side runs out too.
     auto TurnBack = [&] {
         if (!FirstCrossing) return;
-        Neighbour = const_cast<TGenerator*>(ClosingNeighbour);
+        Neighbour = ClosingNeighbour;
         Entry = FirstCrossing;
         FirstCrossing = nullptr;
         ClosingNeighbour = nullptr;
