@@ -1,9 +1,10 @@
 // Joining Start and Target into the edge graph. Rounding must never lose a
 // crossing, and nothing the window or the search holds may be freed:
 // - a crossing is decided by exact orientation tests on the end points and
-//   only then computed, from the lines' slopes and intercepts, and clamped
-//   into the edge, so horizontal and vertical borders, segments that end on
-//   a border and borders through Start or Target are all found;
+//   only then computed (on a border edge, from its generators' bisector
+//   exactly) and clamped into the edge, so horizontal and vertical borders,
+//   segments that end on a border, borders through Start or Target and rays
+//   from vertices far outside the picture are all found where they are;
 // - a crossing at an end node of the crossed edge joins to that node and
 //   leaves the edge whole;
 // - Start and Target are never removed or freed, and at one position they
@@ -11,6 +12,8 @@
 // - a diagram with fewer than two generators is one free region: Start and
 //   Target are joined to each other directly.
 #include "UVoronoi.h"
+
+#include "ExactPredicates.h"
 
 #include <algorithm>
 #include <array>
@@ -109,6 +112,82 @@ double ClampInto(double Value, double Low, double High)
 {
     if (std::isnan(Value)) return Low + (High - Low) / 2.0;
     return std::min(std::max(Value, Low), High);
+}
+
+bool OnThePixelGrid(const TUzel* N)
+{
+    auto Whole = [](double V) { return std::fabs(V) <= 4.0e9 && std::nearbyint(V) == V; };
+    return Whole(N->X) && Whole(N->Y);
+}
+
+// A border edge lies on the bisector of its generators, which is known
+// exactly: the points X with 2 X.w = c, for w = G2 - G1 and c = |G2|^2 -
+// |G1|^2. Where the segment P1 + t (P2 - P1) between two pixels meets it is
+// then a quotient of integers, rounded once: exact to the last bit however
+// far out the edge's own nodes lie (a ray from a vertex far outside the
+// picture may still pass through it). False for an edge without generators
+// or a segment off the pixel grid.
+bool CrossingOnBisector(const THrana* E, const TUzel* P1, const TUzel* P2, double& X, double& Y)
+{
+    const TGenerator* G1 = E->Generator1;
+    const TGenerator* G2 = E->Generator2;
+    if (!G1 || !G2 || !OnThePixelGrid(P1) || !OnThePixelGrid(P2)) return false;
+    using Int128 = __int128;
+    const Int128 Wx = Int128(G2->X) - G1->X;
+    const Int128 Wy = Int128(G2->Y) - G1->Y;
+    const Int128 C = Int128(G2->X) * G2->X + Int128(G2->Y) * G2->Y - Int128(G1->X) * G1->X - Int128(G1->Y) * G1->Y;
+    const Int128 Ax = static_cast<std::int64_t>(P1->X);
+    const Int128 Ay = static_cast<std::int64_t>(P1->Y);
+    const Int128 Dx = static_cast<std::int64_t>(P2->X) - Ax;
+    const Int128 Dy = static_cast<std::int64_t>(P2->Y) - Ay;
+    // t = Num / Den along the segment.
+    const Int128 Den = 2 * (Dx * Wx + Dy * Wy);
+    if (Den == 0) return false;
+    const Int128 Num = C - 2 * (Ax * Wx + Ay * Wy);
+    X = ExactGeometry::RoundQuotient(Ax * Den + Num * Dx, Den);
+    Y = ExactGeometry::RoundQuotient(Ay * Den + Num * Dy, Den);
+    return true;
+}
+
+// The crossing of the lines through A-B and P1-P2, from their slopes and
+// the lines through their midpoints.
+void CrossingBySlopes(const TUzel* A, const TUzel* B, const TUzel* P1, const TUzel* P2, double& X, double& Y)
+{
+    const double KE = B->X == A->X ? Vertical : (B->Y - A->Y) / (B->X - A->X);
+    const double KS = P2->X == P1->X ? Vertical : (P2->Y - P1->Y) / (P2->X - P1->X);
+    if (KE != KS) {
+        double QE = 0.0;
+        double QS = 0.0;
+        if (KE != Vertical) {
+            const double MEx = (B->X - A->X) / 2.0 + A->X;
+            const double MEy = (B->Y - A->Y) / 2.0 + A->Y;
+            QE = MEy - KE * MEx;
+        }
+        if (KS != Vertical) {
+            const double MSx = (P2->X - P1->X) / 2.0 + P1->X;
+            const double MSy = (P2->Y - P1->Y) / 2.0 + P1->Y;
+            QS = MSy - KS * MSx;
+        }
+        if (KE == Vertical) {
+            X = A->X;
+            Y = X * KS + QS;
+        } else if (KS == Vertical) {
+            X = P1->X;
+            Y = X * KE + QE;
+        } else {
+            X = (QS - QE) / (KE - KS);
+            Y = X * KS + QS;
+        }
+    } else {
+        // The lines cross, but so steeply alike that their rounded slopes
+        // are equal: go along the segment by the ratio of the distances of
+        // its ends from the edge's line.
+        const double D1 = Cross(A, B, P1);
+        const double D2 = Cross(A, B, P2);
+        const double Along = D1 / (D1 - D2);
+        X = P1->X + Along * (P2->X - P1->X);
+        Y = P1->Y + Along * (P2->Y - P1->Y);
+    }
 }
 
 } // namespace
@@ -273,45 +352,10 @@ std::unique_ptr<TPrusecik> TVoronoiDiagram::IntersectEdge(THrana* E, const TUzel
     if (O3 == 0) return std::make_unique<TPrusecik>(E, P1->X, P1->Y);
     if (O4 == 0) return std::make_unique<TPrusecik>(E, P2->X, P2->Y);
 
-    // A proper crossing: computed from the slopes and the lines through the
-    // midpoints, which keeps the crossings of ordinary cases where they were.
-    const double KE = B->X == A->X ? Vertical : (B->Y - A->Y) / (B->X - A->X);
-    const double KS = P2->X == P1->X ? Vertical : (P2->Y - P1->Y) / (P2->X - P1->X);
+    // A proper crossing.
     double X;
     double Y;
-    if (KE != KS) {
-        double QE = 0.0;
-        double QS = 0.0;
-        if (KE != Vertical) {
-            const double MEx = (B->X - A->X) / 2.0 + A->X;
-            const double MEy = (B->Y - A->Y) / 2.0 + A->Y;
-            QE = MEy - KE * MEx;
-        }
-        if (KS != Vertical) {
-            const double MSx = (P2->X - P1->X) / 2.0 + P1->X;
-            const double MSy = (P2->Y - P1->Y) / 2.0 + P1->Y;
-            QS = MSy - KS * MSx;
-        }
-        if (KE == Vertical) {
-            X = A->X;
-            Y = X * KS + QS;
-        } else if (KS == Vertical) {
-            X = P1->X;
-            Y = X * KE + QE;
-        } else {
-            X = (QS - QE) / (KE - KS);
-            Y = X * KS + QS;
-        }
-    } else {
-        // The lines cross, but so steeply alike that their rounded slopes
-        // are equal: go along the segment by the ratio of the distances of
-        // its ends from the edge's line.
-        const double D1 = Cross(A, B, P1);
-        const double D2 = Cross(A, B, P2);
-        const double Along = D1 / (D1 - D2);
-        X = P1->X + Along * (P2->X - P1->X);
-        Y = P1->Y + Along * (P2->Y - P1->Y);
-    }
+    if (!CrossingOnBisector(E, P1, P2, X, Y)) CrossingBySlopes(A, B, P1, P2, X, Y);
 
     // The true crossing lies in both bounding boxes; the computed one is
     // brought back into them, so that rounding never loses it.
