@@ -12,9 +12,6 @@ namespace {
 const char* const NoRouteText = "Cesta nenalezena";
 const char* const OneNodeText = "Cesta nebyla nalezena";
 
-// An estimated cost at or above this never gets a node expanded.
-constexpr float Unreachable = 10000000.0f;
-
 TNullMessages NoMessages;
 
 double Distance(const TUzel* A, const TUzel* B)
@@ -91,9 +88,16 @@ void TAStar::Open(TUzel* Node)
 {
     const std::uint64_t Order = Reached++;
     Marks[Node] = {TState::Open, Order};
-    // A cost that is not a number is never chosen; it stays out of the heap,
-    // whose order it would upset.
-    if (!std::isnan(Node->EstimatedCost)) Heap.push({Node->EstimatedCost, Order, Node});
+    Push(Node, Order);
+}
+
+// What can never be chosen stays off the heap, so that the search goes on
+// past it to the nodes that can: a cost that is not a number would upset
+// the heap's order besides.
+void TAStar::Push(TUzel* Node, std::uint64_t Order)
+{
+    if (Node->Exact.Kind == TNodeKind::Far || !std::isfinite(Node->EstimatedCost)) return;
+    Heap.push({Node->EstimatedCost, Order, Node});
 }
 
 TUzel* TAStar::SelectBestOpen()
@@ -106,7 +110,6 @@ TUzel* TAStar::SelectBestOpen()
             Heap.pop();
             continue;
         }
-        if (!(Top.Cost < Unreachable)) return nullptr;
         Heap.pop();
         return Top.Node;
     }
@@ -137,7 +140,7 @@ void TAStar::ExpandNode(TUzel* Node)
                 Neighbour->Predecessor = Node;
                 Neighbour->EstimatedCost = Cost;
                 Neighbour->PathCost = static_cast<float>(Distance(Neighbour, Node) + Node->PathCost);
-                Heap.push({Cost, It->second.Order, Neighbour});
+                Push(Neighbour, It->second.Order);
             }
         }
         // An expanded node is never reopened.

@@ -2,8 +2,20 @@
 // TAStar: an A* search from Start to Target along the diagram's edges.
 // The cost of an edge is the straight-line distance between its
 // ends, the estimate of the rest of the way the straight line to Target;
-// both costs are kept on the nodes as 32-bit floats, and a node whose
-// estimated cost reaches 10000000 is never expanded.
+// both costs are kept on the nodes as 32-bit floats.
+//
+// A far node stands for the point at infinity along its edge, so no route
+// passes through it. It is reached like any other node (it waits among the
+// open nodes) but never chosen, and it is known by its kind, not by how far
+// out it lies: a real vertex of nearly collinear 32-bit points can lie
+// farther out than the far nodes of another diagram, so no distance tells
+// the two apart. For the same reason the cost itself has no bound: every
+// finite cost can be chosen, and only one that is infinite or not a number
+// cannot. Distances are taken in double and only their sums are stored; a
+// float holds sums up to about 3.4e38, far beyond any route a 32-bit
+// diagram needs, to a relative 2^-24 (about 256 per rounding on a route
+// across the whole 32-bit range), so only ways about that close in length
+// can be taken in the wrong order.
 //
 // The open nodes wait in a binary heap ordered by (EstimatedCost, the order
 // in which they were first reached), so that of equal costs the node reached
@@ -60,13 +72,16 @@ public:
 
 private:
     void Search(TUzel* Start, TUzel* Target);
-    // The open node to expand next, or nil when none has an estimated cost
-    // below 10000000. Takes it off the heap; it stays open until expanded.
+    // The open node to expand next, or nil when no open node can be chosen.
+    // Takes it off the heap; it stays open until expanded.
     TUzel* SelectBestOpen();
     // Reaches the neighbours of Node.
     void ExpandNode(TUzel* Node);
     // Marks Node open, reached now, and puts it on the heap.
     void Open(TUzel* Node);
+    // Puts Node on the heap at its EstimatedCost, unless it can never be
+    // chosen: a far node, or a cost that is infinite or not a number.
+    void Push(TUzel* Node, std::uint64_t Order);
     // Writes OpenList from the nodes still open, in the order reached.
     void GatherOpenList();
 

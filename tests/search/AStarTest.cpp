@@ -1,6 +1,6 @@
 // The A* search on small graphs built edge by edge: choice among equal
-// costs, a better predecessor for an open node, the unreachable bound, the
-// messages and the drawing.
+// costs, a better predecessor for an open node, far nodes and costs beyond
+// the float range never passed through, the messages and the drawing.
 #include "RecordingCanvas.h"
 #include "SearchTestSupport.h"
 #include "UAStar.h"
@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,12 @@ public:
         return Diagram.AddSegmentEdge(nullptr, nullptr, &A, &B);
     }
     TUzel* At(double X, double Y) const { return Diagram.Nodes.FindAt(X, Y); }
+    // A node of this kind at (X, Y); a later Link through the position
+    // shares it.
+    TUzel* Place(double X, double Y, TNodeKind Kind)
+    {
+        return Diagram.Nodes.Add(std::make_unique<TUzel>(X, Y, TNodeExact{Kind, {nullptr, nullptr, nullptr}}));
+    }
 
     TVoronoiDiagram Diagram;
 };
@@ -39,6 +48,11 @@ std::vector<std::string> Lines(const std::vector<std::string>& Calls)
 bool Unique(const std::vector<TUzel*>& List)
 {
     return std::set<TUzel*>(List.begin(), List.end()).size() == List.size();
+}
+
+bool Contains(const std::vector<TUzel*>& List, const TUzel* N)
+{
+    return std::find(List.begin(), List.end(), N) != List.end();
 }
 
 } // namespace
@@ -98,35 +112,126 @@ TEST(AStar, AnOpenNodeTakesAShorterWayThroughTheNodeBeingExpanded)
         EXPECT_TRUE(std::find(Search.ClosedList.begin(), Search.ClosedList.end(), N) == Search.ClosedList.end());
 }
 
-TEST(AStar, ARouteOnlyThroughAFarNodeIsNotFound)
+// The only way from Start to Target runs through one middle node. A far
+// node there stands for a point at infinity, however near its coordinates
+// lie, and the way is closed; a node of any other kind is passed through,
+// however far out it lies.
+TEST(AStar, OnlyAFarNodeIsNeverPassedThrough)
 {
-    Graph G;
-    G.Link(0, 0, 1e7, 0);
-    G.Link(1e7, 0, 100, 0);
-    TRecordingCanvas Canvas;
-    TRecordingMessages Messages;
-    TUzel* T = G.At(100, 0);
-    TAStar Search(G.At(0, 0), T, &Canvas, &Messages);
-    EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
-    EXPECT_TRUE(Messages.Warnings.empty());
-    EXPECT_EQ(Search.Current, nullptr);
-    // Nothing is drawn, now or at a repaint, even with a Predecessor left
-    // on Target by an earlier search.
-    T->Predecessor = G.At(1e7, 0);
-    Search.DrawPath();
-    EXPECT_TRUE(Canvas.Calls.empty());
-    EXPECT_TRUE(Search.PathList.empty());
+    const std::pair<double, double> Middles[] = {{50, 30}, {1e7, 0}, {-1e7, 5}, {3e10, 0}, {50, -1e11}, {1e29, 1e29}};
+    for (const auto& [Mx, My] : Middles) {
+        for (const TNodeKind Kind : {TNodeKind::Far, TNodeKind::Vertex, TNodeKind::Point}) {
+            SCOPED_TRACE(testing::Message() << "middle (" << Mx << ", " << My << "), kind " << static_cast<int>(Kind));
+            Graph G;
+            TUzel* M = G.Place(Mx, My, Kind);
+            G.Link(0, 0, Mx, My);
+            G.Link(Mx, My, 100, 0);
+            TUzel* S = G.At(0, 0);
+            TUzel* T = G.At(100, 0);
+            ASSERT_EQ(G.At(Mx, My), M);
+            TRecordingCanvas Canvas;
+            TRecordingMessages Messages;
+            TAStar Search(S, T, &Canvas, &Messages);
+            EXPECT_TRUE(Messages.Warnings.empty());
+            if (Kind != TNodeKind::Far) {
+                EXPECT_TRUE(Messages.Informations.empty());
+                EXPECT_EQ(RouteOf(Search), (std::vector<const TUzel*>{S, M, T}));
+                const double Length = TVoronoiDiagram::Distance(S, M) + TVoronoiDiagram::Distance(M, T);
+                EXPECT_FLOAT_EQ(T->PathCost, static_cast<float>(Length));
+                continue;
+            }
+            EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
+            EXPECT_EQ(Search.Current, nullptr);
+            // Reached, and left waiting.
+            EXPECT_EQ(Search.ClosedList, std::vector<TUzel*>{S});
+            EXPECT_EQ(Search.OpenList, std::vector<TUzel*>{M});
+            // Nothing is drawn, now or at a repaint, even with a Predecessor
+            // left on Target by an earlier search.
+            T->Predecessor = M;
+            Search.DrawPath();
+            EXPECT_TRUE(Canvas.Calls.empty());
+            EXPECT_TRUE(Search.PathList.empty());
+        }
+    }
 }
 
-TEST(AStar, StartTooFarFromTargetIsNotExpandedAtAll)
+// The far node lies on the straight line, so it has the smallest cost of
+// all the open nodes; the search goes on past it to the detour.
+TEST(AStar, AFarNodeOnTheWayLeavesTheSearchToTheDetour)
 {
     Graph G;
-    G.Link(0, 0, 2e7, 0);
+    TUzel* F = G.Place(50, 0, TNodeKind::Far);
+    G.Link(0, 0, 50, 0);
+    G.Link(50, 0, 100, 0);
+    G.Link(0, 0, 50, 40);
+    G.Link(50, 40, 100, 0);
+    TUzel* S = G.At(0, 0);
+    TUzel* D = G.At(50, 40);
+    TUzel* T = G.At(100, 0);
     TRecordingMessages Messages;
-    TAStar Search(G.At(0, 0), G.At(2e7, 0), nullptr, &Messages);
-    EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
-    EXPECT_TRUE(Search.ClosedList.empty());
-    EXPECT_EQ(Search.OpenList.size(), 1u);
+    TAStar Search(S, T, nullptr, &Messages);
+    EXPECT_TRUE(Messages.Informations.empty());
+    EXPECT_EQ(RouteOf(Search), (std::vector<const TUzel*>{S, D, T}));
+    EXPECT_EQ(Search.ClosedList, (std::vector<TUzel*>{S, D}));
+    EXPECT_TRUE(Contains(Search.OpenList, F));
+    // Target was reached from D only: the far node never offered it a way.
+    EXPECT_EQ(T->Predecessor, D);
+}
+
+// Costs of routes across the whole 32-bit range keep the order of the ways:
+// the way over A is shorter than the one over B by about 7e5, far more than
+// the float rounding of costs of about 6e9 (a few hundred).
+TEST(AStar, ACrossingOfThe32BitRangeTakesTheShorterWay)
+{
+    const double Low = -2147483648.0, High = 2147483647.0;
+    for (const bool ShorterFirst : {true, false}) {
+        Graph G;
+        if (ShorterFirst) {
+            G.Link(Low, Low, 0, 1e8);
+            G.Link(Low, Low, 0, -1.2e8);
+        } else {
+            G.Link(Low, Low, 0, -1.2e8);
+            G.Link(Low, Low, 0, 1e8);
+        }
+        G.Link(0, 1e8, High, High);
+        G.Link(0, -1.2e8, High, High);
+        TUzel* S = G.At(Low, Low);
+        TUzel* A = G.At(0, 1e8);
+        TUzel* T = G.At(High, High);
+        TAStar Search(S, T);
+        const auto Route = RouteOf(Search);
+        EXPECT_EQ(Route, (std::vector<const TUzel*>{S, A, T}));
+        EXPECT_TRUE(std::isfinite(T->EstimatedCost));
+        EXPECT_FLOAT_EQ(T->PathCost, static_cast<float>(RouteLength(Route)));
+    }
+}
+
+// A cost that no float holds is never chosen: not Start's own (Target is
+// beyond the float range), and not that of a node whose only way runs past
+// it, though both stay finite in double.
+TEST(AStar, ACostBeyondTheFloatRangeIsNeverExpanded)
+{
+    {
+        Graph G;
+        G.Link(0, 0, 1e39, 0);
+        TRecordingMessages Messages;
+        TAStar Search(G.At(0, 0), G.At(1e39, 0), nullptr, &Messages);
+        EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
+        EXPECT_TRUE(Search.ClosedList.empty());
+        EXPECT_EQ(Search.OpenList, std::vector<TUzel*>{G.At(0, 0)});
+    }
+    {
+        Graph G;
+        G.Link(0, 0, -2e38, 0);
+        G.Link(-2e38, 0, 10, 0);
+        TUzel* X = G.At(-2e38, 0);
+        TRecordingMessages Messages;
+        TAStar Search(G.At(0, 0), G.At(10, 0), nullptr, &Messages);
+        EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
+        EXPECT_EQ(Search.ClosedList, std::vector<TUzel*>{G.At(0, 0)});
+        EXPECT_EQ(Search.OpenList, std::vector<TUzel*>{X});
+        EXPECT_TRUE(std::isinf(X->EstimatedCost));
+    }
 }
 
 TEST(AStar, DisconnectedTargetIsNotFoundAndShownOnce)

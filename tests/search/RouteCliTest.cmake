@@ -47,8 +47,34 @@ joined_dump(${WORK}/frame.txt 2 "N 100 100\nN 100 100\n" 0 "" OnePixel)
 expect_run(ARGS route ${WORK}/frame.txt 100 100 100 100 STATUS 3
            STDOUT "${OnePixel}route none\n" STDERR "Cesta nebyla nalezena\n")
 
-# Target 10000000 or more away: no route.
-expect_run(ARGS route ${WORK}/frame.txt 0 0 20000000 0 STATUS 3 STDERR "Cesta nenalezena\n"
+# Routes far out: no distance closes a way, only a far node would, and no
+# route runs through one. Start 10000001 from Target in Target's cell of
+# the frame (with or without more points near the origin): the two are
+# joined directly.
+foreach(File ${WORK}/frame.txt ${CMAKE_CURRENT_LIST_DIR}/../../samples/frame.txt)
+  expect_run(ARGS route ${File} 10023372 -15607 23371 -15607 STATUS 0 STDERR ""
+             STDOUT_MATCHES "\nroute 2\nP 10023372 -15607\nP 23371 -15607\nlength 10000001\n$")
+endforeach()
+# Target 20000000 away, and across the whole 32-bit range both ways.
+expect_run(ARGS route ${WORK}/frame.txt 0 0 20000000 0 STATUS 0 STDERR ""
+           STDOUT_MATCHES "\nroute [3-9]\nP 0 0\n(P ${Number} ${Number}\n)+P 20000000 0\nlength ${Number}\n$")
+set(Between "(P ${Number} ${Number}\n)*")
+expect_run(ARGS route ${WORK}/frame.txt -2147483648 -2147483648 2147483647 2147483647 STATUS 0 STDERR ""
+           STDOUT_MATCHES "\nroute [2-9]\nP -2147483648 -2147483648\n${Between}P 2147483647 2147483647\nlength ")
+expect_run(ARGS route ${WORK}/frame.txt 2147483647 -2147483648 -2147483648 2147483647 STATUS 0 STDERR ""
+           STDOUT_MATCHES "\nroute [2-9]\nP 2147483647 -2147483648\n${Between}P -2147483648 2147483647\nlength ")
+# Without the frame, Start and Target far out in unbounded cells: two
+# generators, one bisector to cross at x = 5.
+file(WRITE ${WORK}/pair.txt "G\n0\n0\nG\n10\n0\n")
+expect_run(ARGS route ${WORK}/pair.txt -100000 0 100000 0 STATUS 0 STDERR ""
+           STDOUT_MATCHES "\nroute 3\nP -100000 0\nP 5 0\nP 100000 0\nlength 200000\n$")
+# Generators on one line: parallel borders, which meet only at infinity.
+# Neighbouring cells share the border crossed; cells with one between them
+# are joined to borders that meet only at infinity, so there is no route.
+file(WRITE ${WORK}/line.txt "G\n0\n0\nG\n0\n10\nG\n0\n30\n")
+expect_run(ARGS route ${WORK}/line.txt 7 -50000 -3 12 STATUS 0 STDERR ""
+           STDOUT_MATCHES "\nroute 3\nP 7 -50000\nP ${Number} 5\nP -3 12\nlength ${Number}\n$")
+expect_run(ARGS route ${WORK}/line.txt 7 -50000 7 50000 STATUS 3 STDERR "Cesta nenalezena\n"
            STDOUT_MATCHES "\nroute none\n$")
 
 # An empty file: one free region, Start and Target joined directly.
@@ -65,6 +91,7 @@ expect_run(ARGS route ${WORK}/frame.txt 1 2 3 4 5 STATUS 2 STDOUT "")
 expect_run(ARGS route ${WORK}/frame.txt 1 2 3 x STATUS 2 STDOUT "")
 expect_run(ARGS route ${WORK}/frame.txt 1 2 3 4.5 STATUS 2 STDOUT "")
 expect_run(ARGS route ${WORK}/frame.txt 1 2 3 2147483648 STATUS 2 STDOUT "")
-# The smallest 32-bit value is a coordinate (too far for a route).
-expect_run(ARGS route ${WORK}/frame.txt 1 2 3 -2147483648 STATUS 3 STDERR "Cesta nenalezena\n")
+# The smallest 32-bit value is a coordinate, and a route reaches it.
+expect_run(ARGS route ${WORK}/frame.txt 1 2 3 -2147483648 STATUS 0 STDERR ""
+           STDOUT_MATCHES "\nP 3 -2147483648\nlength ${Number}\n$")
 expect_run(ARGS route STATUS 2 STDOUT "")

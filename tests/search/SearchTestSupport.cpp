@@ -114,6 +114,12 @@ std::string BuildDiagram(TVoronoiDiagram& Diagram, const TPoints& Points)
     return DiagramFaults(Diagram) + BorderFaults(Diagram);
 }
 
+std::string BuildFramelessDiagram(TVoronoiDiagram& Diagram, const TPoints& Points)
+{
+    for (const auto& [X, Y] : Points) AddAndInsert(Diagram, X, Y);
+    return DiagramFaults(Diagram) + BorderFaults(Diagram);
+}
+
 TUzel* InnerNodeWithEdges(const TVoronoiDiagram& Diagram, std::size_t Count)
 {
     for (TUzel* N : Diagram.Nodes)

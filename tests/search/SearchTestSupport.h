@@ -48,6 +48,10 @@ double RouteLength(const std::vector<const TUzel*>& Route);
 // The frame, then Points; empty faults text when the diagram is valid.
 std::string BuildDiagram(TVoronoiDiagram& Diagram, const TPoints& Points);
 
+// Points alone, without the frame: cells on the convex hull of Points are
+// unbounded. Empty faults text when the diagram is valid.
+std::string BuildFramelessDiagram(TVoronoiDiagram& Diagram, const TPoints& Points);
+
 // A node of Nodes with exactly this many edges and no far position, or nil.
 TUzel* InnerNodeWithEdges(const TVoronoiDiagram& Diagram, std::size_t Count);
 
