@@ -188,6 +188,25 @@ TEST_F(IntersectEdgeTest, EndsOnTheOtherFigureAreTheCrossingExactly)
     }
 }
 
+// Three nearly collinear generators meet some 1.4e18 units out; the border
+// of the first two runs from there back through the picture, to a far node
+// on the other side. Its own nodes say little about where it passes (a
+// line through them is only good to some 64 units there), but its
+// generators say it exactly.
+TEST(IntersectEdge, ABorderFromFarOutsideIsCrossedWhereItRuns)
+{
+    TVoronoiDiagram Diagram;
+    ASSERT_EQ(BuildFramelessDiagram(Diagram, {{0, 0}, {2, 2}, {1000000000, 999999999}}), "");
+    const TUzel S(0, 1);
+    const TUzel T(2, 1);
+    std::unique_ptr<TPrusecik> Crossing;
+    for (THrana* E : Diagram.Generators[0]->Edges)
+        if (!Crossing) Crossing = Diagram.IntersectEdge(E, &S, &T);
+    ASSERT_NE(Crossing, nullptr);
+    EXPECT_EQ(Crossing->X, 1.0);
+    EXPECT_EQ(Crossing->Y, 1.0);
+}
+
 // --- RemoveEdge and RemoveNode --------------------------------------------------
 
 TEST(RemoveEdge, UnlinksDrawsDottedAndRemovesLoneEnds)
