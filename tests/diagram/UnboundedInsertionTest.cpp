@@ -293,8 +293,10 @@ TEST(UnboundedInsertion, FarNodesLieBeyondEverythingOnTheirEdge)
     AddAndInsert(Diagram, -21652, -15605);
     AddAndInsert(Diagram, -19190, -15605);
     ASSERT_EQ(DiagramFaults(Diagram, Checked), "");
-    for (const TUzel* N : Diagram.Nodes)
-        if (IsFarNode(N)) EXPECT_GE(std::max(std::fabs(N->X), std::fabs(N->Y)), 1.0e10);
+    for (const TUzel* N : Diagram.Nodes) {
+        if (!IsFarNode(N)) continue;
+        EXPECT_GE(std::max(std::fabs(N->X), std::fabs(N->Y)), 1.0e10);
+    }
 
     const TUzel* Deep = Diagram.Nodes.FindAt(0, -44502491.25);
     ASSERT_NE(Deep, nullptr);

@@ -151,19 +151,6 @@ std::vector<TFamily> Families()
     return F;
 }
 
-// Scratch Euler check: edges = real nodes + generators - 1.
-std::string EulerFault(const TVoronoiDiagram& D)
-{
-    std::size_t Real = 0;
-    for (const TUzel* N : D.Nodes)
-        if (!IsFarNode(N)) ++Real;
-    if (D.Generators.empty()) return "";
-    if (D.Edges.Count() != Real + D.Generators.size() - 1)
-        return "euler: edges " + std::to_string(D.Edges.Count()) + " real " + std::to_string(Real) + " gens " +
-               std::to_string(D.Generators.size()) + "\n";
-    return "";
-}
-
 } // namespace
 
 int main(int Argc, char** Argv)
@@ -186,7 +173,6 @@ int main(int Argc, char** Argv)
             Options.Absolute = 1e-6;
             Options.Relative = 1e-9;
             Options.Exact = true;
-            Options.Counts = false;
             std::string Fault;
             const std::size_t Every = Points.size() > 100 ? 7 : 1;
             for (std::size_t I = 0; I < Points.size() && Fault.empty(); ++I) {
@@ -194,7 +180,7 @@ int main(int Argc, char** Argv)
                 ++Insertions;
                 if (I % Every == 0 || I + 1 == Points.size()) {
                     ++Validations;
-                    Fault = DiagramFaults(Diagram, Options) + EulerFault(Diagram);
+                    Fault = DiagramFaults(Diagram, Options);
                     if (Fault.empty() && Messages.Warnings > 0) Fault = "warning shown\n";
                     if (!Fault.empty())
                         Fault = "after point " + std::to_string(I) + " (" + std::to_string(Points[I].first) + ", " +
