@@ -59,20 +59,6 @@ std::string InsertAndValidate(const TCase& Case, std::size_t Every = 1)
     return "";
 }
 
-TPoints RandomInBox(unsigned Seed, int Count, int Width, int Height)
-{
-    std::mt19937 Random(Seed);
-    std::uniform_int_distribution<int> X(0, Width - 1);
-    std::uniform_int_distribution<int> Y(0, Height - 1);
-    std::set<std::pair<std::int64_t, std::int64_t>> Seen;
-    TPoints Points;
-    while (static_cast<int>(Points.size()) < std::min(Count, Width * Height)) {
-        const std::pair<std::int64_t, std::int64_t> P{X(Random), Y(Random)};
-        if (Seen.insert(P).second) Points.push_back(P);
-    }
-    return Points;
-}
-
 TPoints SortedByX(TPoints Points)
 {
     std::sort(Points.begin(), Points.end());
@@ -214,7 +200,7 @@ std::vector<TCase> RandomSets()
     };
     for (const TBox& Box : {TBox{"Box40", 40, 40}, TBox{"Box784", 784, 484}, TBox{"Box4000", 4000, 4000}})
         for (int Count : {3, 5, 10, 30, 100, 300}) {
-            const TPoints Points = RandomInBox(Seed++, Count, Box.Width, Box.Height);
+            const TPoints Points = RandomPixels(Seed++, Count, Box.Width, Box.Height);
             const std::string Name = std::string(Box.Name) + "Points" + std::to_string(Count);
             Cases.push_back({Name, false, Points});
             Cases.push_back({Name + "SortedByX", false, SortedByX(Points)});
@@ -239,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Random, UnboundedInsertion, testing::ValuesIn(RandomSet
 TEST(UnboundedInsertion, AThousandPointsWithoutTheFrame)
 {
     for (const auto& [Width, Height] : {std::pair{40, 40}, std::pair{784, 484}, std::pair{4000, 4000}}) {
-        const TPoints Points = RandomInBox(77, 1000, Width, Height);
+        const TPoints Points = RandomPixels(77, 1000, Width, Height);
         EXPECT_EQ(InsertAndValidate({"Random", false, Points}, 10), "") << Width << " x " << Height;
         EXPECT_EQ(InsertAndValidate({"SortedByX", false, SortedByX(Points)}, 10), "") << Width << " x " << Height;
     }
@@ -249,7 +235,7 @@ TEST(UnboundedInsertion, TenThousandPointsWithoutTheFrame)
 {
     TRecordingMessages Messages;
     TVoronoiDiagram Diagram(nullptr, &Messages);
-    for (const auto& [X, Y] : RandomInBox(2026, 10000, 784, 484)) AddAndInsert(Diagram, X, Y);
+    for (const auto& [X, Y] : RandomPixels(2026, 10000, 784, 484)) AddAndInsert(Diagram, X, Y);
     EXPECT_EQ(DiagramFaults(Diagram, Checked), "");
     EXPECT_TRUE(Messages.Warnings.empty());
 }

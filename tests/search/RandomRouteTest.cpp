@@ -140,21 +140,6 @@ void CheckRoute(const TPoints& Points, double Sx, double Sy, double Tx, double T
         << "route " << Length << " against shortest " << *Shortest;
 }
 
-// Distinct random pixels of a Width x Height picture; many share an x or a y.
-TPoints RandomPixels(unsigned Seed, int Count, int Width, int Height)
-{
-    std::mt19937 Random(Seed);
-    std::uniform_int_distribution<int> X(0, Width - 1);
-    std::uniform_int_distribution<int> Y(0, Height - 1);
-    std::set<std::pair<std::int64_t, std::int64_t>> Seen;
-    TPoints Points;
-    while (static_cast<int>(Points.size()) < Count) {
-        const std::pair<std::int64_t, std::int64_t> P{X(Random), Y(Random)};
-        if (Seen.insert(P).second) Points.push_back(P);
-    }
-    return Points;
-}
-
 // The corners of the convex hull of Points (not all on one line), in turn,
 // none on the line of its neighbours.
 TPoints ConvexHull(TPoints Points)

@@ -22,11 +22,11 @@ TPoints GeneralPositionPoints(unsigned Seed, int Count, int Width, int Height)
     return Points;
 }
 
-TPoints ClickDensityPoints(unsigned Seed, int Count)
+TPoints RandomPixels(unsigned Seed, int Count, int Width, int Height)
 {
     std::mt19937 Random(Seed);
-    std::uniform_int_distribution<int> X(0, 783);
-    std::uniform_int_distribution<int> Y(0, 483);
+    std::uniform_int_distribution<int> X(0, Width - 1);
+    std::uniform_int_distribution<int> Y(0, Height - 1);
     std::set<std::pair<std::int64_t, std::int64_t>> Seen;
     TPoints Points;
     while (static_cast<int>(Points.size()) < Count) {
@@ -34,4 +34,9 @@ TPoints ClickDensityPoints(unsigned Seed, int Count)
         if (Seen.insert(P).second) Points.push_back(P);
     }
     return Points;
+}
+
+TPoints ClickDensityPoints(unsigned Seed, int Count)
+{
+    return RandomPixels(Seed, Count, 784, 484);
 }
