@@ -293,3 +293,31 @@ TEST(UnboundedInsertion, FarNodesLieBeyondEverythingOnTheirEdge)
     }
     EXPECT_TRUE(RunsOnDown);
 }
+
+// Three nearly collinear generators meet 5e17 below the middle one, far
+// beyond the far node of the line that the first two had; the line keeps
+// its lower part, which now starts at that vertex and runs on down.
+TEST(UnboundedInsertion, AVertexBeyondAFarNodeGetsAFarEndBeyondIt)
+{
+    TVoronoiDiagram Diagram;
+    for (const auto& [X, Y] : TPoints{{-1000000000, 0}, {1000000000, 0}, {0, 1}}) AddAndInsert(Diagram, X, Y);
+    ASSERT_EQ(DiagramFaults(Diagram, Checked), "");
+    const TUzel* Vertex = nullptr;
+    for (const TUzel* N : Diagram.Nodes)
+        if (!IsFarNode(N)) Vertex = N;
+    ASSERT_NE(Vertex, nullptr);
+    EXPECT_EQ(Vertex->X, 0.0);
+    EXPECT_LT(Vertex->Y, -4.9e17);
+    const TGenerator* Left = Diagram.Generators[0].get();
+    const TGenerator* Right = Diagram.Generators[1].get();
+    int Rays = 0;
+    for (const THrana* E : Left->Edges) {
+        if (E->Generator1 != Right && E->Generator2 != Right) continue;
+        ++Rays;
+        const TUzel* Far = E->Node1 == Vertex ? E->Node2 : E->Node1;
+        ASSERT_TRUE(IsFarNode(Far));
+        EXPECT_EQ(Far->X, 0.0);
+        EXPECT_LT(Far->Y, Vertex->Y);
+    }
+    EXPECT_EQ(Rays, 1);
+}
