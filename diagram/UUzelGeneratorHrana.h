@@ -9,6 +9,7 @@
 // owned by the operation that made it and never enters the diagram.
 #include "TOwnedList.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -63,6 +64,14 @@ public:
 
     // Where the diagram's node list keeps this node; see TOwnedList.
     TOwnedList<TUzel>::TSlot ListSlot;
+
+    // Whether the node stands on a whole pixel of the 32-bit range, as Start
+    // and Target always do: its position is then exact integers, and
+    // questions about it can be answered exactly.
+    bool OnThePixelGrid() const { return Whole(X) && Whole(Y); }
+
+private:
+    static bool Whole(double V) { return std::fabs(V) <= 4.0e9 && std::nearbyint(V) == V; }
 };
 
 // A straight piece of the bisector of two generators, between two nodes. An

@@ -114,12 +114,6 @@ double ClampInto(double Value, double Low, double High)
     return std::min(std::max(Value, Low), High);
 }
 
-bool OnThePixelGrid(const TUzel* N)
-{
-    auto Whole = [](double V) { return std::fabs(V) <= 4.0e9 && std::nearbyint(V) == V; };
-    return Whole(N->X) && Whole(N->Y);
-}
-
 // A border edge lies on the bisector of its generators, which is known
 // exactly: the points X with 2 X.w = c, for w = G2 - G1 and c = |G2|^2 -
 // |G1|^2. Where the segment P1 + t (P2 - P1) between two pixels meets it is
@@ -131,7 +125,7 @@ bool CrossingOnBisector(const THrana* E, const TUzel* P1, const TUzel* P2, doubl
 {
     const TGenerator* G1 = E->Generator1;
     const TGenerator* G2 = E->Generator2;
-    if (!G1 || !G2 || !OnThePixelGrid(P1) || !OnThePixelGrid(P2)) return false;
+    if (!G1 || !G2 || !P1->OnThePixelGrid() || !P2->OnThePixelGrid()) return false;
     using Int128 = __int128;
     const Int128 Wx = Int128(G2->X) - G1->X;
     const Int128 Wy = Int128(G2->Y) - G1->Y;

@@ -17,12 +17,6 @@ bool InCoordinateRange(std::int64_t Value)
     return Value >= std::numeric_limits<std::int32_t>::min() && Value <= std::numeric_limits<std::int32_t>::max();
 }
 
-bool OnThePixelGrid(const TUzel* N)
-{
-    auto Whole = [](double V) { return std::fabs(V) <= 4.0e9 && std::nearbyint(V) == V; };
-    return Whole(N->X) && Whole(N->Y);
-}
-
 double Length(double Dx, double Dy)
 {
     const double Dx2 = Dx * Dx;
@@ -99,7 +93,8 @@ TGenerator* TVoronoiDiagram::NearestGeneratorToNode(const TUzel* N) const
     // Start and Target stand on whole pixels: their cell is decided on
     // exact squared distances, however far out they lie, where rounded
     // distances could not tell two cells apart.
-    if (OnThePixelGrid(N)) return GeneratorIndex.Nearest(static_cast<std::int64_t>(N->X), static_cast<std::int64_t>(N->Y), nullptr);
+    if (N->OnThePixelGrid())
+        return GeneratorIndex.Nearest(static_cast<std::int64_t>(N->X), static_cast<std::int64_t>(N->Y), nullptr);
     double Best = std::numeric_limits<double>::infinity();
     TGenerator* Result = nullptr;
     for (const auto& H : Generators) {
