@@ -34,6 +34,7 @@
 #include "TGeneratorIndex.h"
 #include "TNodeList.h"
 #include "TOwnedList.h"
+#include "PointFile.h"
 #include "UUzelGeneratorHrana.h"
 
 #include <cstdint>
@@ -70,6 +71,14 @@ public:
     static double Distance(const TUzel* A, const TUzel* B);
     TGenerator* NearestGenerator(const TGenerator* G) const;
     TGenerator* NearestGeneratorToNode(const TUzel* N) const;
+
+    // --- Whole point sets (UVoronoiBulk.cpp) ------------------------------
+    // Adds Points as AddGenerator does, in their order (refused ones are
+    // skipped, so Generators keeps that order), and gives the diagram that
+    // inserting them one at a time would give: the same nodes, bit for bit,
+    // and the same edges; only the order of Nodes and Edges may differ.
+    // Draws nothing: the owner paints the whole picture afterwards.
+    void InsertPoints(const std::vector<TPointRecord>& Points);
 
     // --- Insertion ---------------------------------------------------------
     void InsertGenerator(TGenerator* G);
