@@ -149,10 +149,14 @@ public:
 
 private:
     static TSlope BisectorSlope(const TGenerator* GenA, const TGenerator* GenB);
-    // The far end of the bisector of GenA and GenB seen from From, on the
-    // side that the direction (Dx, Dy) points to.
-    static TNodePoint FarEndBeyond(const TGenerator* GenA, const TGenerator* GenB, const TUzel* From, double Dx,
-                                   double Dy);
+    // The far end of the bisector of GenA and GenB at its A end (towards
+    // +x, or +y when vertical) or its B end, for an edge that starts at From
+    // (nil for a whole line). It depends on nothing else, so the diagram of
+    // a point set does not depend on the order in which its points came.
+    static TNodePoint FarEndOf(const TGenerator* GenA, const TGenerator* GenB, bool EndA, const TUzel* From);
+    // The ray of the bisector of GenA and GenB from Vertex, running away
+    // from the generator Away.
+    THrana* AddRayFromVertex(TGenerator* GenA, TGenerator* GenB, const TUzel* Vertex, const TGenerator* Away);
     static TNodePoint PointOf(const TUzel* Node);
     struct TNodePair {
         TUzel* A;

@@ -129,21 +129,21 @@ THrana* TVoronoiDiagram::AddLineEdge(TGenerator* GenA, TGenerator* GenB)
 
 THrana* TVoronoiDiagram::AddRayEdge(TGenerator* GenA, TGenerator* GenB, const TPrusecik* P)
 {
-    const TSlope K = BisectorSlope(GenA, GenB);
-    // A vertical ray keeps the generators' exact midpoint x, whatever the
-    // last bits of the crossing's x are.
-    const double Mx = MidpointCoordinate(GenA->X, GenB->X);
-    TFarEnds Ends = FarEnds(K, P->X, P->Y, Mx);
     const THrana* Crossed = P->Edge;
     const TGenerator* GenC =
         (Crossed->Generator1 == GenA || Crossed->Generator1 == GenB) ? Crossed->Generator2 : Crossed->Generator1;
+    return AddRayFromVertex(GenA, GenB, P, GenC);
+}
+
+THrana* TVoronoiDiagram::AddRayFromVertex(TGenerator* GenA, TGenerator* GenB, const TUzel* Vertex,
+                                          const TGenerator* Away)
+{
     // The ray runs away from the third generator: the far end that lies in
-    // the third generator's cell is the one replaced by the crossing.
-    if (FarEndALiesTowards(GenA, GenB, GenC))
-        Ends.A = PointOf(P);
-    else
-        Ends.B = PointOf(P);
-    const TNodePair Pair = FindOrAddNode(Ends.A, Ends.B);
+    // the third generator's cell is the one replaced by the vertex.
+    const bool TowardsA = !FarEndALiesTowards(GenA, GenB, Away);
+    const TNodePoint Far = FarEndOf(GenA, GenB, TowardsA, Vertex);
+    const TNodePoint Start = PointOf(Vertex);
+    const TNodePair Pair = TowardsA ? FindOrAddNode(Far, Start) : FindOrAddNode(Start, Far);
     return FindOrAddEdge(Pair.A, Pair.B, GenA, GenB, GenA, GenB);
 }
 
@@ -153,12 +153,24 @@ THrana* TVoronoiDiagram::AddSegmentEdge(TGenerator* GenA, TGenerator* GenB, cons
     return FindOrAddEdge(Pair.A, Pair.B, GenB, GenA, GenA, GenB);
 }
 
-TVoronoiDiagram::TNodePoint TVoronoiDiagram::FarEndBeyond(const TGenerator* GenA, const TGenerator* GenB,
-                                                          const TUzel* From, double Dx, double Dy)
+TVoronoiDiagram::TNodePoint TVoronoiDiagram::FarEndOf(const TGenerator* GenA, const TGenerator* GenB, bool EndA,
+                                                      const TUzel* From)
 {
-    const TFarEnds Ends = FarEnds(BisectorSlope(GenA, GenB), From->X, From->Y, MidpointCoordinate(GenA->X, GenB->X));
-    const double Along = (Ends.A.X - From->X) * Dx + (Ends.A.Y - From->Y) * Dy;
-    return Along > 0.0 ? Ends.A : Ends.B;
+    // Placed from the generators' midpoint, which is exact, the far end
+    // keeps the edge's direction to the last bit that a double holds. Only
+    // when the edge starts beyond that point (a vertex of nearly collinear
+    // generators, far out) is it placed from the vertex instead, so that it
+    // still lies past it.
+    const TSlope K = BisectorSlope(GenA, GenB);
+    const double Mx = MidpointCoordinate(GenA->X, GenB->X);
+    const double My = MidpointCoordinate(GenA->Y, GenB->Y);
+    const TFarEnds FromMidpoint = FarEnds(K, Mx, My, Mx);
+    const TNodePoint& End = EndA ? FromMidpoint.A : FromMidpoint.B;
+    if (!From) return End;
+    const double Ahead = K.Vertical ? End.Y - From->Y : End.X - From->X;
+    if (EndA ? Ahead > 0.0 : Ahead < 0.0) return End;
+    const TFarEnds FromVertex = FarEnds(K, From->X, From->Y, Mx);
+    return EndA ? FromVertex.A : FromVertex.B;
 }
 
 TVoronoiDiagram::TNodePoint TVoronoiDiagram::PointOf(const TUzel* Node)

@@ -292,18 +292,16 @@ void TVoronoiDiagram::ShortenEdge(THrana* E, TUzel* Keep, const TPrusecik* P)
     TGenerator* G1 = E->Generator1;
     TGenerator* G2 = E->Generator2;
     const TUzel* Cut = E->Node1 == Keep ? E->Node2 : E->Node1;
-    // A far end that is kept must still lie beyond the new end P; when the
-    // new vertex lies farther out than the far node (possible for any far
-    // reach, since vertices of nearly collinear generators lie arbitrarily
-    // far out), the edge gets a new far end beyond P, in the same direction.
-    const double Dx = Keep->X - Cut->X;
-    const double Dy = Keep->Y - Cut->Y;
-    const bool FarEndPassed =
-        Keep->Exact.Kind == TNodeKind::Far && !((Keep->X - P->X) * Dx + (Keep->Y - P->Y) * Dy > 0.0);
+    // A far end that is kept is placed anew for the new end P, in the same
+    // direction: a far node depends only on its edge's generators and the
+    // vertex the edge starts at, never on the order in which the points
+    // came, so every order gives the same diagram.
+    const bool KeepsFarEnd = Keep->Exact.Kind == TNodeKind::Far && G1 && G2;
+    const bool TowardsA = KeepsFarEnd && (BisectorSlope(G1, G2).Vertical ? Keep->Y > Cut->Y : Keep->X > Cut->X);
     DrawRemovedEdge(E);
     UnlinkAndFree(E);
-    if (FarEndPassed && G1 && G2) {
-        const TNodePoint End = FarEndBeyond(G1, G2, P, Dx, Dy);
+    if (KeepsFarEnd) {
+        const TNodePoint End = FarEndOf(G1, G2, TowardsA, P);
         const TUzel Far(End.X, End.Y, End.Exact);
         AddSegmentEdge(G1, G2, &Far, P);
         return;

@@ -8,9 +8,9 @@ string(CONCAT Frame
   "generators 3\nnodes 4\nedges 3\n"
   "G 5000 26213\nG -23371 -15607\nG 23371 -15607\n"
   "N -10000018371 6784086139.963665\n"
-  "N 10000000000 4392873294.3481464\n"
+  "N 10000028371 4392885757.371604\n"
   "N 0 -928.5117288378766\n"
-  "N 0 -10000001857.023457\n"
+  "N 0 -10000031214\n"
   "E 1 2 0 2\nE 2 3 2 1\nE 0 2 0 1\n")
 expect_run(ARGS dump ${WORK}/frame.txt STATUS 0 STDOUT "${Frame}" STDERR "")
 
