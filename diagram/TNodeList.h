@@ -23,7 +23,12 @@ public:
     void Delete(TUzel* Node);
     // The node latest in the list at exactly (X, Y), or nil.
     TUzel* FindAt(double X, double Y) const;
+    // How many nodes stand at exactly (X, Y).
+    std::size_t CountAt(double X, double Y) const;
 
+    // Makes room for Count nodes in the position index, so that a large
+    // diagram made at once is not rehashed on the way.
+    void Reserve(std::size_t Count) { ByPosition.reserve(Count); }
     std::size_t Count() const { return Items.Count(); }
     bool Empty() const { return Items.Empty(); }
     TUzel* Last() const { return Items.Last(); }

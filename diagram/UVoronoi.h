@@ -42,6 +42,7 @@
 #include <vector>
 
 class TCanvas;
+class TDelaunay;
 class TMessages;
 
 // Far nodes lie at least this far out, beyond the signed 32-bit square that
@@ -154,9 +155,9 @@ private:
     // (nil for a whole line). It depends on nothing else, so the diagram of
     // a point set does not depend on the order in which its points came.
     static TNodePoint FarEndOf(const TGenerator* GenA, const TGenerator* GenB, bool EndA, const TUzel* From);
-    // The ray of the bisector of GenA and GenB from Vertex, running away
-    // from the generator Away.
-    THrana* AddRayFromVertex(TGenerator* GenA, TGenerator* GenB, const TUzel* Vertex, const TGenerator* Away);
+    void AddParallelLines(std::vector<TGenerator*> Line);
+    void AddDualOf(const TDelaunay& Triangulation);
+
     static TNodePoint PointOf(const TUzel* Node);
     struct TNodePair {
         TUzel* A;
@@ -165,6 +166,14 @@ private:
     TNodePair FindOrAddNode(const TNodePoint& A, const TNodePoint& B);
     THrana* FindOrAddEdge(TUzel* NA, TUzel* NB, TGenerator* Generator1, TGenerator* Generator2,
                           TGenerator* FirstLinked, TGenerator* SecondLinked);
+    // Makes the edge and links it, for a caller that knows no equal edge
+    // exists.
+    THrana* AddNewEdge(TUzel* NA, TUzel* NB, TGenerator* Generator1, TGenerator* Generator2,
+                       TGenerator* FirstLinked, TGenerator* SecondLinked);
+    // The far end of the ray of the bisector of GenA and GenB from Vertex,
+    // running away from the generator Away.
+    static TNodePoint RayEnd(const TGenerator* GenA, const TGenerator* GenB, const TUzel* Vertex,
+                             const TGenerator* Away);
     // Unlinks E from every list that holds it and frees it; draws nothing.
     void UnlinkAndFree(THrana* E);
 
@@ -194,6 +203,7 @@ private:
     // segment crosses no edge of G: joins it to the nearest point of that
     // border, as at a crossing. Nil when G has no edges.
     TUzel* JoinToNearestBorderPoint(TGenerator* G, TUzel* Point);
-    // Removes every edge whose two ends are one node, last to first.
+    // Removes every edge whose two ends are one node at Start's or Target's
+    // position, the only places where the joining can make one.
     void RemoveZeroLengthEdges();
 };

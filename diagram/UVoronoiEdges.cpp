@@ -132,19 +132,18 @@ THrana* TVoronoiDiagram::AddRayEdge(TGenerator* GenA, TGenerator* GenB, const TP
     const THrana* Crossed = P->Edge;
     const TGenerator* GenC =
         (Crossed->Generator1 == GenA || Crossed->Generator1 == GenB) ? Crossed->Generator2 : Crossed->Generator1;
-    return AddRayFromVertex(GenA, GenB, P, GenC);
+    // The ray runs away from the third generator: the far end that lies in
+    // the third generator's cell is the one replaced by the crossing.
+    const TNodePoint Far = RayEnd(GenA, GenB, P, GenC);
+    const TNodePair Pair = FarEndALiesTowards(GenA, GenB, GenC) ? FindOrAddNode(PointOf(P), Far)
+                                                                 : FindOrAddNode(Far, PointOf(P));
+    return FindOrAddEdge(Pair.A, Pair.B, GenA, GenB, GenA, GenB);
 }
 
-THrana* TVoronoiDiagram::AddRayFromVertex(TGenerator* GenA, TGenerator* GenB, const TUzel* Vertex,
-                                          const TGenerator* Away)
+TVoronoiDiagram::TNodePoint TVoronoiDiagram::RayEnd(const TGenerator* GenA, const TGenerator* GenB,
+                                                    const TUzel* Vertex, const TGenerator* Away)
 {
-    // The ray runs away from the third generator: the far end that lies in
-    // the third generator's cell is the one replaced by the vertex.
-    const bool TowardsA = !FarEndALiesTowards(GenA, GenB, Away);
-    const TNodePoint Far = FarEndOf(GenA, GenB, TowardsA, Vertex);
-    const TNodePoint Start = PointOf(Vertex);
-    const TNodePair Pair = TowardsA ? FindOrAddNode(Far, Start) : FindOrAddNode(Start, Far);
-    return FindOrAddEdge(Pair.A, Pair.B, GenA, GenB, GenA, GenB);
+    return FarEndOf(GenA, GenB, !FarEndALiesTowards(GenA, GenB, Away), Vertex);
 }
 
 THrana* TVoronoiDiagram::AddSegmentEdge(TGenerator* GenA, TGenerator* GenB, const TUzel* NodeA, const TUzel* NodeB)
@@ -197,6 +196,12 @@ THrana* TVoronoiDiagram::FindOrAddEdge(TUzel* NA, TUzel* NB, TGenerator* Generat
     for (THrana* E : NA->Edges)
         if (SameEnds(E, NA, NB) && SameGenerators(E, Generator1, Generator2)) return E;
 
+    return AddNewEdge(NA, NB, Generator1, Generator2, FirstLinked, SecondLinked);
+}
+
+THrana* TVoronoiDiagram::AddNewEdge(TUzel* NA, TUzel* NB, TGenerator* Generator1, TGenerator* Generator2,
+                                    TGenerator* FirstLinked, TGenerator* SecondLinked)
+{
     auto Owned = std::make_unique<THrana>(NA, NB, Generator1, Generator2);
     THrana* E = Owned.get();
     if (FirstLinked) FirstLinked->Edges.push_back(E);

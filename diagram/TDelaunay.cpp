@@ -1,0 +1,338 @@
+#include "TDelaunay.h"
+
+#include "ExactPredicates.h"
+#include "UUzelGeneratorHrana.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <utility>
+
+namespace {
+
+using Int128 = __int128;
+
+// Half a unit in the last place of a double; the filters' error bounds are
+// those of the classic adaptive predicates. Differences of 32-bit integers
+// are exact in a double, so the bounds hold with room to spare.
+constexpr double Epsilon = 0x1p-53;
+constexpr double OrientBound = (3.0 + 16.0 * Epsilon) * Epsilon;
+constexpr double InCircleBound = (10.0 + 96.0 * Epsilon) * Epsilon;
+
+int Sign(Int128 Value)
+{
+    return (Value > 0) - (Value < 0);
+}
+
+std::uint32_t Next(std::uint32_t I)
+{
+    return I == 2 ? 0 : I + 1;
+}
+
+std::uint32_t Previous(std::uint32_t I)
+{
+    return I == 0 ? 2 : I - 1;
+}
+
+// The position along a Hilbert curve through the whole 32-bit square.
+std::uint64_t HilbertKey(std::uint32_t X, std::uint32_t Y)
+{
+    std::uint64_t Key = 0;
+    for (std::uint32_t S = 1u << 31; S != 0; S >>= 1) {
+        const std::uint32_t Rx = (X & S) != 0;
+        const std::uint32_t Ry = (Y & S) != 0;
+        Key += static_cast<std::uint64_t>(S) * S * ((3 * Rx) ^ Ry);
+        if (Ry == 0) {
+            if (Rx == 1) {
+                X = ~X;
+                Y = ~Y;
+            }
+            std::swap(X, Y);
+        }
+    }
+    return Key;
+}
+
+bool Dead(const TDelaunay::TTriangle& T)
+{
+    return T.V[0] == TDelaunay::Infinite && T.V[1] == TDelaunay::Infinite;
+}
+
+} // namespace
+
+TDelaunay::TDelaunay(std::vector<TGenerator*> Points) : PointList(std::move(Points))
+{
+    const std::size_t Count = PointList.size();
+    if (Count < 3) return;
+    XY.reserve(Count);
+    for (const TGenerator* G : PointList) XY.push_back({G->X, G->Y});
+    StartsAt.assign(Count, None);
+    TriangleList.reserve(2 * Count);
+
+    const std::vector<std::uint32_t> Order = InsertionOrder();
+    std::size_t Third = 0;
+    if (!StartWith(Order, Third)) return;
+    for (std::size_t I = 2; I < Order.size(); ++I)
+        if (I != Third) Insert(Order[I]);
+    Compact();
+}
+
+// Rounds of doubling size from a fixed shuffle, each along the Hilbert
+// curve: a random order keeps the expected work per point small whatever
+// the input order, and the curve keeps consecutive points close.
+std::vector<std::uint32_t> TDelaunay::InsertionOrder() const
+{
+    const std::size_t Count = XY.size();
+    std::vector<std::uint32_t> Order(Count);
+    for (std::size_t I = 0; I < Count; ++I) Order[I] = static_cast<std::uint32_t>(I);
+    std::mt19937_64 Random(20261212);
+    for (std::size_t I = Count; I > 1; --I) std::swap(Order[I - 1], Order[Random() % I]);
+
+    std::int64_t MinX = XY[0].X, MinY = XY[0].Y;
+    for (const TXY& P : XY) {
+        MinX = std::min(MinX, P.X);
+        MinY = std::min(MinY, P.Y);
+    }
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> Keyed(Count);
+    for (std::size_t I = 0; I < Count; ++I) {
+        const TXY& P = XY[Order[I]];
+        Keyed[I] = {HilbertKey(static_cast<std::uint32_t>(P.X - MinX), static_cast<std::uint32_t>(P.Y - MinY)),
+                    Order[I]};
+    }
+    std::size_t End = Count;
+    while (End > 0) {
+        const std::size_t Begin = End > 64 ? End / 2 : 0;
+        std::sort(Keyed.begin() + static_cast<std::ptrdiff_t>(Begin), Keyed.begin() + static_cast<std::ptrdiff_t>(End));
+        End = Begin;
+    }
+    for (std::size_t I = 0; I < Count; ++I) Order[I] = Keyed[I].second;
+    return Order;
+}
+
+// The first triangle: the first two points and the first one after them
+// that is not on their line, with the three triangles at infinity round it.
+// False when every point lies on one line.
+bool TDelaunay::StartWith(const std::vector<std::uint32_t>& Order, std::size_t& Third)
+{
+    std::uint32_t A = Order[0];
+    std::uint32_t B = Order[1];
+    for (Third = 2; Third < Order.size(); ++Third)
+        if (Orient(A, B, Order[Third]) != 0) break;
+    if (Third == Order.size()) return false;
+    const std::uint32_t C = Order[Third];
+    if (Orient(A, B, C) < 0) std::swap(A, B);
+
+    TriangleList = {{{A, B, C}, {1, 2, 3}},
+                    {{C, B, Infinite}, {3, 2, 0}},
+                    {{A, C, Infinite}, {1, 3, 0}},
+                    {{B, A, Infinite}, {2, 1, 0}}};
+    Visit.assign(TriangleList.size(), 0);
+    Last = 0;
+    return true;
+}
+
+void TDelaunay::Insert(std::uint32_t P)
+{
+    GatherCavity(Locate(P, Last), P);
+    FillCavity(P);
+}
+
+// Walks from From towards P, across any edge that P lies beyond: the walk
+// ends in the triangle that holds P, or in the triangle at infinity beyond
+// the hull edge that P lies outside of. Either is in conflict with P.
+std::uint32_t TDelaunay::Locate(std::uint32_t P, std::uint32_t From) const
+{
+    std::uint32_t T = From;
+    // A walk in a Delaunay triangulation always arrives; the bound only
+    // guards against a walk that would not.
+    for (std::size_t Steps = 0; Steps <= TriangleList.size(); ++Steps) {
+        const TTriangle& Here = TriangleList[T];
+        if (AtInfinity(Here)) {
+            if (InConflict(T, P)) return T;
+            // Into the hull, across the one edge with two real vertices.
+            for (std::uint32_t I = 0; I < 3; ++I)
+                if (Here.V[I] == Infinite) T = Here.N[I];
+            continue;
+        }
+        std::uint32_t Across = None;
+        for (std::uint32_t I = 0; I < 3 && Across == None; ++I)
+            if (Orient(Here.V[Next(I)], Here.V[Previous(I)], P) < 0) Across = Here.N[I];
+        if (Across == None) return T;
+        T = Across;
+    }
+    return LocateByScan(P);
+}
+
+std::uint32_t TDelaunay::LocateByScan(std::uint32_t P) const
+{
+    for (std::uint32_t T = 0; T < TriangleList.size(); ++T)
+        if (!Dead(TriangleList[T]) && InConflict(T, P)) return T;
+    return None;
+}
+
+// Whether P breaks triangle T: it lies strictly inside T's circle, or for a
+// triangle at infinity, strictly outside its hull edge or on the edge
+// between its ends.
+bool TDelaunay::InConflict(std::uint32_t T, std::uint32_t P) const
+{
+    const TTriangle& Here = TriangleList[T];
+    for (std::uint32_t I = 0; I < 3; ++I) {
+        if (Here.V[I] != Infinite) continue;
+        const std::uint32_t U = Here.V[Next(I)];
+        const std::uint32_t V = Here.V[Previous(I)];
+        const int Side = Orient(U, V, P);
+        if (Side != 0) return Side > 0;
+        const TXY& Pu = XY[U];
+        const TXY& Pv = XY[V];
+        const TXY& Pp = XY[P];
+        const Int128 FromU = (Int128(Pp.X) - Pu.X) * (Int128(Pv.X) - Pu.X) + (Int128(Pp.Y) - Pu.Y) * (Int128(Pv.Y) - Pu.Y);
+        const Int128 FromV = (Int128(Pp.X) - Pv.X) * (Int128(Pu.X) - Pv.X) + (Int128(Pp.Y) - Pv.Y) * (Int128(Pu.Y) - Pv.Y);
+        return FromU > 0 && FromV > 0;
+    }
+    return InCircle(Here.V[0], Here.V[1], Here.V[2], P) > 0;
+}
+
+// The triangles in conflict with P (a connected region round it) and the
+// edges that bound them, each with the triangle outside it.
+void TDelaunay::GatherCavity(std::uint32_t First, std::uint32_t P)
+{
+    ++VisitMark;
+    Cavity.clear();
+    Borders.clear();
+    Stack.clear();
+    if (First == None) return;
+    Visit[First] = VisitMark;
+    Stack.push_back(First);
+    while (!Stack.empty()) {
+        const std::uint32_t T = Stack.back();
+        Stack.pop_back();
+        Cavity.push_back(T);
+        for (const std::uint32_t Neighbour : TriangleList[T].N) {
+            if (Visit[Neighbour] == VisitMark || !InConflict(Neighbour, P)) continue;
+            Visit[Neighbour] = VisitMark;
+            Stack.push_back(Neighbour);
+        }
+    }
+    for (const std::uint32_t T : Cavity) {
+        const TTriangle& Here = TriangleList[T];
+        for (std::uint32_t I = 0; I < 3; ++I)
+            if (Visit[Here.N[I]] != VisitMark) Borders.push_back({Here.V[Next(I)], Here.V[Previous(I)], Here.N[I], T});
+    }
+}
+
+// Joins P to every edge round the cavity. The new triangles take the
+// cavity's places first.
+void TDelaunay::FillCavity(std::uint32_t P)
+{
+    for (const std::uint32_t T : Cavity) {
+        TriangleList[T] = {{Infinite, Infinite, Infinite}, {None, None, None}};
+        Free.push_back(T);
+    }
+    std::uint32_t Made = None;
+    for (const TBorder& Border : Borders) {
+        if (Free.empty()) {
+            Free.push_back(static_cast<std::uint32_t>(TriangleList.size()));
+            TriangleList.push_back({});
+            Visit.push_back(0);
+        }
+        Made = Free.back();
+        Free.pop_back();
+        TriangleList[Made] = {{Border.A, Border.B, P}, {None, None, Border.Outside}};
+        // The outside triangle's slot is found by its vertices: the one
+        // opposite the shared edge is neither end of it. (Its neighbour
+        // index may already name a reused place.)
+        TTriangle& Outside = TriangleList[Border.Outside];
+        for (std::uint32_t J = 0; J < 3; ++J)
+            if (Outside.V[J] != Border.A && Outside.V[J] != Border.B) Outside.N[J] = Made;
+        (Border.A == Infinite ? StartsAtInfinity : StartsAt[Border.A]) = Made;
+    }
+    // Round P, each new triangle (A, B, P) meets the one that starts at B
+    // across the edge B-P.
+    for (const TBorder& Border : Borders) {
+        const std::uint32_t T = Border.A == Infinite ? StartsAtInfinity : StartsAt[Border.A];
+        const std::uint32_t U = Border.B == Infinite ? StartsAtInfinity : StartsAt[Border.B];
+        TriangleList[T].N[0] = U;
+        TriangleList[U].N[1] = T;
+    }
+    if (Made != None) Last = Made;
+}
+
+// Drops the places left free, renumbering the neighbours.
+void TDelaunay::Compact()
+{
+    if (Free.empty()) return;
+    std::vector<std::uint32_t> NewIndex(TriangleList.size(), None);
+    std::uint32_t Kept = 0;
+    for (std::uint32_t T = 0; T < TriangleList.size(); ++T)
+        if (!Dead(TriangleList[T])) NewIndex[T] = Kept++;
+    std::vector<TTriangle> Compacted;
+    Compacted.reserve(Kept);
+    for (std::uint32_t T = 0; T < TriangleList.size(); ++T) {
+        if (Dead(TriangleList[T])) continue;
+        TTriangle Moved = TriangleList[T];
+        for (std::uint32_t& N : Moved.N) N = NewIndex[N];
+        Compacted.push_back(Moved);
+    }
+    TriangleList = std::move(Compacted);
+    Free.clear();
+}
+
+int TDelaunay::Orient(std::uint32_t A, std::uint32_t B, std::uint32_t C) const
+{
+    const TXY& Pa = XY[A];
+    const TXY& Pb = XY[B];
+    const TXY& Pc = XY[C];
+    const double Left = (static_cast<double>(Pa.X) - static_cast<double>(Pc.X)) *
+                        (static_cast<double>(Pb.Y) - static_cast<double>(Pc.Y));
+    const double Right = (static_cast<double>(Pa.Y) - static_cast<double>(Pc.Y)) *
+                         (static_cast<double>(Pb.X) - static_cast<double>(Pc.X));
+    const double Determinant = Left - Right;
+    const double Bound = OrientBound * (std::fabs(Left) + std::fabs(Right));
+    if (Determinant > Bound) return 1;
+    if (-Determinant > Bound) return -1;
+    return Sign((Int128(Pb.X) - Pa.X) * (Int128(Pc.Y) - Pa.Y) - (Int128(Pb.Y) - Pa.Y) * (Int128(Pc.X) - Pa.X));
+}
+
+// Positive when D lies strictly inside the circle through the
+// counter-clockwise A, B, C; zero on it.
+int TDelaunay::InCircle(std::uint32_t A, std::uint32_t B, std::uint32_t C, std::uint32_t D) const
+{
+    const TXY& Pa = XY[A];
+    const TXY& Pb = XY[B];
+    const TXY& Pc = XY[C];
+    const TXY& Pd = XY[D];
+    const double Adx = static_cast<double>(Pa.X) - static_cast<double>(Pd.X);
+    const double Ady = static_cast<double>(Pa.Y) - static_cast<double>(Pd.Y);
+    const double Bdx = static_cast<double>(Pb.X) - static_cast<double>(Pd.X);
+    const double Bdy = static_cast<double>(Pb.Y) - static_cast<double>(Pd.Y);
+    const double Cdx = static_cast<double>(Pc.X) - static_cast<double>(Pd.X);
+    const double Cdy = static_cast<double>(Pc.Y) - static_cast<double>(Pd.Y);
+    const double BdxCdy = Bdx * Cdy, CdxBdy = Cdx * Bdy;
+    const double CdxAdy = Cdx * Ady, AdxCdy = Adx * Cdy;
+    const double AdxBdy = Adx * Bdy, BdxAdy = Bdx * Ady;
+    const double ALift = Adx * Adx + Ady * Ady;
+    const double BLift = Bdx * Bdx + Bdy * Bdy;
+    const double CLift = Cdx * Cdx + Cdy * Cdy;
+    const double Determinant = ALift * (BdxCdy - CdxBdy) + BLift * (CdxAdy - AdxCdy) + CLift * (AdxBdy - BdxAdy);
+    const double Permanent = (std::fabs(BdxCdy) + std::fabs(CdxBdy)) * ALift +
+                             (std::fabs(CdxAdy) + std::fabs(AdxCdy)) * BLift +
+                             (std::fabs(AdxBdy) + std::fabs(BdxAdy)) * CLift;
+    const double Bound = InCircleBound * Permanent;
+    if (Determinant > Bound) return 1;
+    if (-Determinant > Bound) return -1;
+
+    // Within +-2^29 every term stays below 2^124; beyond, the circle centre
+    // decides: D is inside when it is nearer to the centre than A is.
+    const auto Narrow = [](const TXY& P) {
+        return std::llabs(P.X) <= ExactGeometry::NarrowLimit && std::llabs(P.Y) <= ExactGeometry::NarrowLimit;
+    };
+    if (!(Narrow(Pa) && Narrow(Pb) && Narrow(Pc) && Narrow(Pd)))
+        return -ExactGeometry::CentreNearness(PointList[A], PointList[B], PointList[C], PointList[D], PointList[A]);
+    const Int128 Ax = Int128(Pa.X) - Pd.X, Ay = Int128(Pa.Y) - Pd.Y;
+    const Int128 Bx = Int128(Pb.X) - Pd.X, By = Int128(Pb.Y) - Pd.Y;
+    const Int128 Cx = Int128(Pc.X) - Pd.X, Cy = Int128(Pc.Y) - Pd.Y;
+    const Int128 Exact = (Ax * Ax + Ay * Ay) * (Bx * Cy - Cx * By) + (Bx * Bx + By * By) * (Cx * Ay - Ax * Cy) +
+                         (Cx * Cx + Cy * Cy) * (Ax * By - Bx * Ay);
+    return Sign(Exact);
+}
