@@ -46,26 +46,26 @@ struct TCentreFraction {
 };
 
 template <class TInt>
-TCentreFraction<TInt> CentreFraction(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2)
+TCentreFraction<TInt> CentreFraction(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2)
 {
-    const TInt Bx = Wide<TInt>(S1->X) - Wide<TInt>(S0->X);
-    const TInt By = Wide<TInt>(S1->Y) - Wide<TInt>(S0->Y);
-    const TInt Cx = Wide<TInt>(S2->X) - Wide<TInt>(S0->X);
-    const TInt Cy = Wide<TInt>(S2->Y) - Wide<TInt>(S0->Y);
+    const TInt Bx = Wide<TInt>(S1.X) - Wide<TInt>(S0.X);
+    const TInt By = Wide<TInt>(S1.Y) - Wide<TInt>(S0.Y);
+    const TInt Cx = Wide<TInt>(S2.X) - Wide<TInt>(S0.X);
+    const TInt Cy = Wide<TInt>(S2.Y) - Wide<TInt>(S0.Y);
     const TInt B2 = Bx * Bx + By * By;
     const TInt C2 = Cx * Cx + Cy * Cy;
     return {B2 * Cy - C2 * By, C2 * Bx - B2 * Cx, TInt(2) * (Bx * Cy - By * Cx)};
 }
 
 template <class TInt>
-int CentreNearnessIn(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2, const TGenerator* A,
-                     const TGenerator* B)
+int CentreNearnessIn(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2, const TIntPoint& A,
+                     const TIntPoint& B)
 {
     const TCentreFraction<TInt> V = CentreFraction<TInt>(S0, S1, S2);
-    const TInt Ax = Wide<TInt>(A->X) - Wide<TInt>(S0->X);
-    const TInt Ay = Wide<TInt>(A->Y) - Wide<TInt>(S0->Y);
-    const TInt Bx = Wide<TInt>(B->X) - Wide<TInt>(S0->X);
-    const TInt By = Wide<TInt>(B->Y) - Wide<TInt>(S0->Y);
+    const TInt Ax = Wide<TInt>(A.X) - Wide<TInt>(S0.X);
+    const TInt Ay = Wide<TInt>(A.Y) - Wide<TInt>(S0.Y);
+    const TInt Bx = Wide<TInt>(B.X) - Wide<TInt>(S0.X);
+    const TInt By = Wide<TInt>(B.Y) - Wide<TInt>(S0.Y);
     // Q * (|V - A|^2 - |V - B|^2), expanded so that V's coordinates appear
     // only as the numerators Px and Py.
     const TInt Scaled =
@@ -73,9 +73,9 @@ int CentreNearnessIn(const TGenerator* S0, const TGenerator* S1, const TGenerato
     return Sign(Scaled) * Sign(V.Q);
 }
 
-bool Narrow(const TGenerator* G)
+bool Narrow(const TIntPoint& G)
 {
-    return std::llabs(G->X) <= NarrowLimit && std::llabs(G->Y) <= NarrowLimit;
+    return std::llabs(G.X) <= NarrowLimit && std::llabs(G.Y) <= NarrowLimit;
 }
 
 int BitLength(UInt128 Value)
@@ -93,17 +93,33 @@ UInt128 Magnitude(Int128 Value)
 
 } // namespace
 
+TIntPoint PointOf(const TGenerator* G)
+{
+    return {G->X, G->Y};
+}
+
 int Orientation(const TGenerator* A, const TGenerator* B, const TGenerator* C)
 {
-    const Int128 Bx = Int128(B->X) - A->X;
-    const Int128 By = Int128(B->Y) - A->Y;
-    const Int128 Cx = Int128(C->X) - A->X;
-    const Int128 Cy = Int128(C->Y) - A->Y;
+    return Orientation(PointOf(A), PointOf(B), PointOf(C));
+}
+
+int Orientation(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C)
+{
+    const Int128 Bx = Int128(B.X) - A.X;
+    const Int128 By = Int128(B.Y) - A.Y;
+    const Int128 Cx = Int128(C.X) - A.X;
+    const Int128 Cy = Int128(C.Y) - A.Y;
     return Sign(Bx * Cy - By * Cx);
 }
 
 int CentreNearness(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2, const TGenerator* A,
                    const TGenerator* B)
+{
+    return CentreNearness(PointOf(S0), PointOf(S1), PointOf(S2), PointOf(A), PointOf(B));
+}
+
+int CentreNearness(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2, const TIntPoint& A,
+                   const TIntPoint& B)
 {
     if (Narrow(S0) && Narrow(S1) && Narrow(S2) && Narrow(A) && Narrow(B))
         return CentreNearnessIn<Int128>(S0, S1, S2, A, B);
@@ -121,9 +137,14 @@ int Nearness(const TGenerator* P, const TGenerator* A, const TGenerator* B)
 
 TCentre CircleCentre(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2)
 {
+    return CircleCentre(PointOf(S0), PointOf(S1), PointOf(S2));
+}
+
+TCentre CircleCentre(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2)
+{
     const TCentreFraction<Int128> V = CentreFraction<Int128>(S0, S1, S2);
     // S0 + P / Q as one fraction, so that the sum is rounded only once.
-    return {RoundQuotient(Int128(S0->X) * V.Q + V.Px, V.Q), RoundQuotient(Int128(S0->Y) * V.Q + V.Py, V.Q)};
+    return {RoundQuotient(Int128(S0.X) * V.Q + V.Px, V.Q), RoundQuotient(Int128(S0.Y) * V.Q + V.Py, V.Q)};
 }
 
 double RoundQuotient(Int128 Numerator, Int128 Denominator)

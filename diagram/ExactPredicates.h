@@ -16,18 +16,29 @@ class TGenerator;
 
 namespace ExactGeometry {
 
+// A point with integer coordinates of the signed 32-bit range: a
+// generator's position.
+struct TIntPoint {
+    std::int64_t X;
+    std::int64_t Y;
+};
+TIntPoint PointOf(const TGenerator* G);
+
 // Largest coordinate magnitude for which the nearness test stays in 128 bits.
 constexpr std::int64_t NarrowLimit = std::int64_t{1} << 29;
 
 // Sign of the cross product (B - A) x (C - A): positive when A, B, C turn
 // counter-clockwise in a y-up frame, 0 when they lie on one line.
 int Orientation(const TGenerator* A, const TGenerator* B, const TGenerator* C);
+int Orientation(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C);
 
 // Sign of |V - A|^2 - |V - B|^2, where V is the centre of the circle through
 // S0, S1 and S2 (which must not lie on one line): negative when V is
 // strictly nearer to A, 0 when equally near.
 int CentreNearness(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2, const TGenerator* A,
                    const TGenerator* B);
+int CentreNearness(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2, const TIntPoint& A,
+                   const TIntPoint& B);
 
 // Sign of |A - P|^2 - |B - P|^2 for generators P, A and B.
 int Nearness(const TGenerator* P, const TGenerator* A, const TGenerator* B);
@@ -39,6 +50,7 @@ struct TCentre {
     double Y;
 };
 TCentre CircleCentre(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2);
+TCentre CircleCentre(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2);
 
 // Numerator / Denominator rounded to the nearest double, ties to even.
 // Denominator must not be 0 and must lie below 2^72 in magnitude.

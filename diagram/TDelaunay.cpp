@@ -1,12 +1,10 @@
 #include "TDelaunay.h"
 
-#include "ExactPredicates.h"
-#include "UUzelGeneratorHrana.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <random>
 #include <utility>
 
 namespace {
@@ -35,14 +33,15 @@ std::uint32_t Previous(std::uint32_t I)
     return I == 0 ? 2 : I - 1;
 }
 
-// The position along a Hilbert curve through the whole 32-bit square.
-std::uint64_t HilbertKey(std::uint32_t X, std::uint32_t Y)
+// The position along a Hilbert curve through a 2^16 x 2^16 grid: fine
+// enough to order any number of points that fits in memory.
+std::uint32_t HilbertKey(std::uint32_t X, std::uint32_t Y)
 {
-    std::uint64_t Key = 0;
-    for (std::uint32_t S = 1u << 31; S != 0; S >>= 1) {
+    std::uint32_t Key = 0;
+    for (std::uint32_t S = 1u << 15; S != 0; S >>= 1) {
         const std::uint32_t Rx = (X & S) != 0;
         const std::uint32_t Ry = (Y & S) != 0;
-        Key += static_cast<std::uint64_t>(S) * S * ((3 * Rx) ^ Ry);
+        Key += S * S * ((3 * Rx) ^ Ry);
         if (Ry == 0) {
             if (Rx == 1) {
                 X = ~X;
@@ -54,6 +53,16 @@ std::uint64_t HilbertKey(std::uint32_t X, std::uint32_t Y)
     return Key;
 }
 
+// A well-mixed 64-bit hash.
+std::uint64_t Mix(std::uint64_t Value)
+{
+    Value ^= Value >> 33;
+    Value *= 0xFF51AFD7ED558CCDull;
+    Value ^= Value >> 33;
+    Value *= 0xC4CEB9FE1A85EC53ull;
+    return Value ^ (Value >> 33);
+}
+
 bool Dead(const TDelaunay::TTriangle& T)
 {
     return T.V[0] == TDelaunay::Infinite && T.V[1] == TDelaunay::Infinite;
@@ -61,12 +70,10 @@ bool Dead(const TDelaunay::TTriangle& T)
 
 } // namespace
 
-TDelaunay::TDelaunay(std::vector<TGenerator*> Points) : PointList(std::move(Points))
+TDelaunay::TDelaunay(const std::vector<TIntPoint>& Points) : XY(Points)
 {
-    const std::size_t Count = PointList.size();
+    const std::size_t Count = XY.size();
     if (Count < 3) return;
-    XY.reserve(Count);
-    for (const TGenerator* G : PointList) XY.push_back({G->X, G->Y});
     StartsAt.assign(Count, None);
     TriangleList.reserve(2 * Count);
 
@@ -78,34 +85,39 @@ TDelaunay::TDelaunay(std::vector<TGenerator*> Points) : PointList(std::move(Poin
     Compact();
 }
 
-// Rounds of doubling size from a fixed shuffle, each along the Hilbert
-// curve: a random order keeps the expected work per point small whatever
-// the input order, and the curve keeps consecutive points close.
+// Rounds of doubling size, each along the Hilbert curve: a random choice
+// of rounds keeps the expected work per point small whatever the input
+// order, and the curve keeps consecutive points close. A point's round
+// comes from a hash of its place in the input (half the points in the last
+// round, a quarter in the one before, ...), so the order is the same on
+// every run and needs one sort, read in input order.
 std::vector<std::uint32_t> TDelaunay::InsertionOrder() const
 {
     const std::size_t Count = XY.size();
-    std::vector<std::uint32_t> Order(Count);
-    for (std::size_t I = 0; I < Count; ++I) Order[I] = static_cast<std::uint32_t>(I);
-    std::mt19937_64 Random(20261212);
-    for (std::size_t I = Count; I > 1; --I) std::swap(Order[I - 1], Order[Random() % I]);
-
-    std::int64_t MinX = XY[0].X, MinY = XY[0].Y;
-    for (const TXY& P : XY) {
+    std::int64_t MinX = XY[0].X, MinY = XY[0].Y, MaxX = MinX, MaxY = MinY;
+    for (const TIntPoint& P : XY) {
         MinX = std::min(MinX, P.X);
         MinY = std::min(MinY, P.Y);
+        MaxX = std::max(MaxX, P.X);
+        MaxY = std::max(MaxY, P.Y);
     }
+    // The grid spans the points' bounding square.
+    int Shift = 0;
+    while (((std::max(MaxX - MinX, MaxY - MinY)) >> Shift) >= (1 << 16)) ++Shift;
+    int Rounds = 1;
+    while ((Count >> Rounds) > 64) ++Rounds;
+
     std::vector<std::pair<std::uint64_t, std::uint32_t>> Keyed(Count);
     for (std::size_t I = 0; I < Count; ++I) {
-        const TXY& P = XY[Order[I]];
-        Keyed[I] = {HilbertKey(static_cast<std::uint32_t>(P.X - MinX), static_cast<std::uint32_t>(P.Y - MinY)),
-                    Order[I]};
+        const TIntPoint& P = XY[I];
+        const int Level = std::min(std::countr_zero(Mix(I + 1) | (std::uint64_t{1} << 63)), Rounds - 1);
+        const std::uint64_t Round = static_cast<std::uint64_t>(Rounds - 1 - Level);
+        const std::uint32_t Key = HilbertKey(static_cast<std::uint32_t>((P.X - MinX) >> Shift),
+                                             static_cast<std::uint32_t>((P.Y - MinY) >> Shift));
+        Keyed[I] = {(Round << 32) | Key, static_cast<std::uint32_t>(I)};
     }
-    std::size_t End = Count;
-    while (End > 0) {
-        const std::size_t Begin = End > 64 ? End / 2 : 0;
-        std::sort(Keyed.begin() + static_cast<std::ptrdiff_t>(Begin), Keyed.begin() + static_cast<std::ptrdiff_t>(End));
-        End = Begin;
-    }
+    std::sort(Keyed.begin(), Keyed.end());
+    std::vector<std::uint32_t> Order(Count);
     for (std::size_t I = 0; I < Count; ++I) Order[I] = Keyed[I].second;
     return Order;
 }
@@ -183,9 +195,9 @@ bool TDelaunay::InConflict(std::uint32_t T, std::uint32_t P) const
         const std::uint32_t V = Here.V[Previous(I)];
         const int Side = Orient(U, V, P);
         if (Side != 0) return Side > 0;
-        const TXY& Pu = XY[U];
-        const TXY& Pv = XY[V];
-        const TXY& Pp = XY[P];
+        const TIntPoint& Pu = XY[U];
+        const TIntPoint& Pv = XY[V];
+        const TIntPoint& Pp = XY[P];
         const Int128 FromU = (Int128(Pp.X) - Pu.X) * (Int128(Pv.X) - Pu.X) + (Int128(Pp.Y) - Pu.Y) * (Int128(Pv.Y) - Pu.Y);
         const Int128 FromV = (Int128(Pp.X) - Pv.X) * (Int128(Pu.X) - Pv.X) + (Int128(Pp.Y) - Pv.Y) * (Int128(Pu.Y) - Pv.Y);
         return FromU > 0 && FromV > 0;
@@ -280,9 +292,9 @@ void TDelaunay::Compact()
 
 int TDelaunay::Orient(std::uint32_t A, std::uint32_t B, std::uint32_t C) const
 {
-    const TXY& Pa = XY[A];
-    const TXY& Pb = XY[B];
-    const TXY& Pc = XY[C];
+    const TIntPoint& Pa = XY[A];
+    const TIntPoint& Pb = XY[B];
+    const TIntPoint& Pc = XY[C];
     const double Left = (static_cast<double>(Pa.X) - static_cast<double>(Pc.X)) *
                         (static_cast<double>(Pb.Y) - static_cast<double>(Pc.Y));
     const double Right = (static_cast<double>(Pa.Y) - static_cast<double>(Pc.Y)) *
@@ -298,10 +310,10 @@ int TDelaunay::Orient(std::uint32_t A, std::uint32_t B, std::uint32_t C) const
 // counter-clockwise A, B, C; zero on it.
 int TDelaunay::InCircle(std::uint32_t A, std::uint32_t B, std::uint32_t C, std::uint32_t D) const
 {
-    const TXY& Pa = XY[A];
-    const TXY& Pb = XY[B];
-    const TXY& Pc = XY[C];
-    const TXY& Pd = XY[D];
+    const TIntPoint& Pa = XY[A];
+    const TIntPoint& Pb = XY[B];
+    const TIntPoint& Pc = XY[C];
+    const TIntPoint& Pd = XY[D];
     const double Adx = static_cast<double>(Pa.X) - static_cast<double>(Pd.X);
     const double Ady = static_cast<double>(Pa.Y) - static_cast<double>(Pd.Y);
     const double Bdx = static_cast<double>(Pb.X) - static_cast<double>(Pd.X);
@@ -324,11 +336,11 @@ int TDelaunay::InCircle(std::uint32_t A, std::uint32_t B, std::uint32_t C, std::
 
     // Within +-2^29 every term stays below 2^124; beyond, the circle centre
     // decides: D is inside when it is nearer to the centre than A is.
-    const auto Narrow = [](const TXY& P) {
+    const auto Narrow = [](const TIntPoint& P) {
         return std::llabs(P.X) <= ExactGeometry::NarrowLimit && std::llabs(P.Y) <= ExactGeometry::NarrowLimit;
     };
     if (!(Narrow(Pa) && Narrow(Pb) && Narrow(Pc) && Narrow(Pd)))
-        return -ExactGeometry::CentreNearness(PointList[A], PointList[B], PointList[C], PointList[D], PointList[A]);
+        return -ExactGeometry::CentreNearness(Pa, Pb, Pc, Pd, Pa);
     const Int128 Ax = Int128(Pa.X) - Pd.X, Ay = Int128(Pa.Y) - Pd.Y;
     const Int128 Bx = Int128(Pb.X) - Pd.X, By = Int128(Pb.Y) - Pd.Y;
     const Int128 Cx = Int128(Pc.X) - Pd.X, Cy = Int128(Pc.Y) - Pd.Y;

@@ -15,10 +15,10 @@
 // outside the hull need no special case. Cocircular points may be joined
 // either way: their triangles share one circle centre. A set on one line
 // has no triangle at all.
+#include "ExactPredicates.h"
+
 #include <cstdint>
 #include <vector>
-
-class TGenerator;
 
 class TDelaunay {
 public:
@@ -35,10 +35,12 @@ public:
         std::uint32_t N[3];
     };
 
-    // Points must stand at distinct positions.
-    explicit TDelaunay(std::vector<TGenerator*> Points);
+    using TIntPoint = ExactGeometry::TIntPoint;
 
-    const std::vector<TGenerator*>& Points() const { return PointList; }
+    // Points must stand at distinct positions and outlive the triangulation.
+    explicit TDelaunay(const std::vector<TIntPoint>& Points);
+
+    const std::vector<TIntPoint>& Points() const { return XY; }
     // Every triangle, those at infinity included; empty for fewer than three
     // points or points on one line.
     const std::vector<TTriangle>& Triangles() const { return TriangleList; }
@@ -48,10 +50,6 @@ public:
     }
 
 private:
-    struct TXY {
-        std::int64_t X;
-        std::int64_t Y;
-    };
     struct TBorder {
         std::uint32_t A;
         std::uint32_t B;
@@ -72,8 +70,7 @@ private:
     int Orient(std::uint32_t A, std::uint32_t B, std::uint32_t C) const;
     int InCircle(std::uint32_t A, std::uint32_t B, std::uint32_t C, std::uint32_t D) const;
 
-    std::vector<TGenerator*> PointList;
-    std::vector<TXY> XY;
+    const std::vector<TIntPoint>& XY;
     std::vector<TTriangle> TriangleList;
     // Scratch of one insertion, kept to spare allocations.
     std::vector<std::uint32_t> Cavity;

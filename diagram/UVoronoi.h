@@ -34,6 +34,7 @@
 #include "TGeneratorIndex.h"
 #include "TNodeList.h"
 #include "TOwnedList.h"
+#include "FarEnds.h"
 #include "PointFile.h"
 #include "UUzelGeneratorHrana.h"
 
@@ -42,7 +43,7 @@
 #include <vector>
 
 class TCanvas;
-class TDelaunay;
+struct TFlatDiagram;
 class TMessages;
 
 // Far nodes lie at least this far out, beyond the signed 32-bit square that
@@ -120,26 +121,49 @@ public:
     // Frees N if it is a node of Nodes other than Start and Target.
     void RemoveNode(TUzel* N);
 
-    // --- Drawing -----------------------------------------------------------
+    // --- Drawing (UVoronoiDraw.cpp) -----------------------------------------
+    // The whole picture on a cleared canvas: every edge, then every
+    // generator, then Start and Target, each layer over the ones before.
+    // Whatever the owner adds (the route) goes over it.
+    void Draw();
     void DrawEdge(const THrana* E);
+    // The dotted trace of an edge that is about to go. Every edge that an
+    // insertion removes or shortens is drawn so, which DrawChanges relies on.
     void DrawRemovedEdge(const THrana* E);
     void DrawGenerator(const TGenerator* G);
     void DrawStart();
     void DrawTarget();
     void DrawEdges();
     void DrawGenerators();
+    // After the insertion of G (nil: none): draws again every figure that
+    // meets the box of G's cell, its circle and the traces drawn since the
+    // last Draw or DrawChanges, within that box only. The picture is then
+    // what Draw would give after drawing those traces first; the owner's
+    // own figures in the box are the owner's to draw again. Finds the
+    // figures from the cell at the box's centre outwards, never by a scan.
+    void DrawChanges(const TGenerator* G);
 
     // Nil when the owner shows no picture; drawing is then skipped entirely.
     TCanvas* Canvas() const { return CanvasRef; }
-    // Lets the owner stop drawing for a while (a long file) and go on later.
+    // Lets the owner stop drawing for a while and go on later.
     void SetCanvas(TCanvas* Canvas) { CanvasRef = Canvas; }
+
+private:
+    // The pixels that the traces since the last painting may cover, from
+    // (Left, Top) to (Right, Bottom); none when reversed.
+    struct TTracesBox {
+        int Left = 0;
+        int Top = 0;
+        int Right = -1;
+        int Bottom = -1;
+    };
+    TTracesBox TracesBox;
+
+public:
     TMessages& Messages() const { return *MessagesRef; }
 
     // The slope of a bisector; a vertical one has no finite slope.
-    struct TSlope {
-        bool Vertical;
-        double K;
-    };
+    using TSlope = FarEnds::TSlope;
 
     // A point that an edge must end at, with what it stands for.
     struct TNodePoint {
@@ -151,12 +175,11 @@ public:
 private:
     static TSlope BisectorSlope(const TGenerator* GenA, const TGenerator* GenB);
     // The far end of the bisector of GenA and GenB at its A end (towards
-    // +x, or +y when vertical) or its B end, for an edge that starts at From
-    // (nil for a whole line). It depends on nothing else, so the diagram of
-    // a point set does not depend on the order in which its points came.
+    // +x, or +y when vertical) or its B end, for an edge that starts at
+    // From (see FarEnds.h).
     static TNodePoint FarEndOf(const TGenerator* GenA, const TGenerator* GenB, bool EndA, const TUzel* From);
-    void AddParallelLines(std::vector<TGenerator*> Line);
-    void AddDualOf(const TDelaunay& Triangulation);
+    // Takes over a flat diagram into this empty one.
+    void Adopt(const TFlatDiagram& Flat);
 
     static TNodePoint PointOf(const TUzel* Node);
     struct TNodePair {

@@ -1,0 +1,111 @@
+#include "FarEnds.h"
+
+#include "UVoronoi.h"
+
+#include <cmath>
+
+namespace FarEnds {
+
+namespace {
+
+using Int128 = __int128;
+
+// How far the far ends of a bisector lie from its reference coordinate R:
+// in x, or in y for a vertical bisector. Generators, Start and Target all lie
+// in the signed 32-bit square, while R may be a vertex far outside it; an end
+// FarReach + |R| away lies beyond +-FarReach, past that square and past R, so
+// no segment between two points of the square reaches beyond a far end.
+double ReachFrom(double R)
+{
+    return FarReach + std::fabs(R);
+}
+
+// The far ends of the bisector with the given slope through (Rx, Ry). A
+// vertical bisector runs through VerticalX instead of Rx.
+TLineEnds EndsThrough(const TSlope& Slope, double Rx, double Ry, double VerticalX)
+{
+    if (Slope.Vertical) {
+        const double Reach = ReachFrom(Ry);
+        return {{VerticalX, Ry + Reach}, {VerticalX, Ry - Reach}};
+    }
+    const double K = Slope.K;
+    const double Reach = ReachFrom(Rx);
+    const double Q = Ry - K * Rx;
+    const double Ax = Rx + Reach;
+    const double Ay = K * Ax + Q;
+    const double Bx = Rx - Reach;
+    const double By = K * Bx + Q;
+    return {{Ax, Ay}, {Bx, By}};
+}
+
+} // namespace
+
+TSlope BisectorSlope(const TIntPoint& A, const TIntPoint& B)
+{
+    // Generators one above the other have a horizontal bisector; side by
+    // side (or at one point), a vertical one. A flag, not a slope value,
+    // marks the vertical case: any finite value could also be a real slope.
+    if (A.Y == B.Y) return {true, 0.0};
+    if (A.X == B.X) return {false, 0.0};
+    const double Dx = static_cast<double>(B.X - A.X);
+    const double Dy = static_cast<double>(B.Y - A.Y);
+    const double S = Dy / Dx;
+    return {false, -1.0 / S};
+}
+
+// Differences are taken in 64 bits, so only the sum is rounded.
+double MidpointCoordinate(std::int64_t From, std::int64_t To)
+{
+    return static_cast<double>(To - From) / 2.0 + static_cast<double>(From);
+}
+
+TLineEnds LineEnds(const TIntPoint& A, const TIntPoint& B)
+{
+    const double Mx = MidpointCoordinate(A.X, B.X);
+    const double My = MidpointCoordinate(A.Y, B.Y);
+    return EndsThrough(BisectorSlope(A, B), Mx, My, Mx);
+}
+
+TPoint FarEndOf(const TIntPoint& A, const TIntPoint& B, bool EndA, const TPoint* From)
+{
+    // Placed from the generators' midpoint, which is exact, the far end
+    // keeps the edge's direction to the last bit that a double holds. Only
+    // when the edge starts beyond that point (a vertex of nearly collinear
+    // generators, far out) is it placed from the vertex instead, so that it
+    // still lies past it.
+    const TSlope K = BisectorSlope(A, B);
+    const TLineEnds FromMidpoint = LineEnds(A, B);
+    const TPoint& End = EndA ? FromMidpoint.A : FromMidpoint.B;
+    if (!From) return End;
+    const double Ahead = K.Vertical ? End.Y - From->Y : End.X - From->X;
+    if (EndA ? Ahead > 0.0 : Ahead < 0.0) return End;
+    const TLineEnds FromVertex = EndsThrough(K, From->X, From->Y, MidpointCoordinate(A.X, B.X));
+    return EndA ? FromVertex.A : FromVertex.B;
+}
+
+// Along the bisector, |X - A|^2 - |X - C|^2 grows like 2 t d.(C - A) for
+// the direction d towards end A. Comparing distances at the far end itself
+// would need far more precision than a double has once the generators lie
+// far apart.
+bool FarEndALiesTowards(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C)
+{
+    Int128 Dx = 0;
+    Int128 Dy = 1;
+    if (A.Y != B.Y) {
+        // Perpendicular to B - A, pointing to larger x.
+        Dx = -(Int128(B.Y) - A.Y);
+        Dy = Int128(B.X) - A.X;
+        if (Dx < 0) {
+            Dx = -Dx;
+            Dy = -Dy;
+        }
+    }
+    return Dx * (Int128(C.X) - A.X) + Dy * (Int128(C.Y) - A.Y) >= 0;
+}
+
+TPoint RayEnd(const TIntPoint& A, const TIntPoint& B, const TPoint& Vertex, const TIntPoint& Away)
+{
+    return FarEndOf(A, B, !FarEndALiesTowards(A, B, Away), &Vertex);
+}
+
+} // namespace FarEnds

@@ -1,0 +1,258 @@
+#include "TFlatDiagram.h"
+
+#include "FarEnds.h"
+#include "TDelaunay.h"
+#include "UVoronoi.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <unordered_map>
+
+namespace {
+
+using ExactGeometry::TIntPoint;
+constexpr std::uint32_t None = TFlatDiagram::None;
+
+bool InCoordinateRange(std::int64_t Value)
+{
+    return Value >= std::numeric_limits<std::int32_t>::min() && Value <= std::numeric_limits<std::int32_t>::max();
+}
+
+std::uint64_t Mix(std::uint64_t Value)
+{
+    Value ^= Value >> 33;
+    Value *= 0xFF51AFD7ED558CCDull;
+    Value ^= Value >> 33;
+    Value *= 0xC4CEB9FE1A85EC53ull;
+    return Value ^ (Value >> 33);
+}
+
+std::size_t TableSizeFor(std::size_t Count)
+{
+    return std::bit_ceil(std::max<std::size_t>(16, 2 * Count));
+}
+
+// The points that AddGenerator would take, in their order: within the
+// 32-bit range and not at the position of an earlier one.
+std::vector<TIntPoint> AcceptedPoints(const std::vector<TPointRecord>& Points)
+{
+    // Open addressing on the packed position; a position packs to 0 only at
+    // (0, 0), which Seen0 keeps apart from an empty place.
+    std::vector<std::uint64_t> Table(TableSizeFor(Points.size()), 0);
+    const std::size_t Mask = Table.size() - 1;
+    bool Seen0 = false;
+    std::vector<TIntPoint> Accepted;
+    Accepted.reserve(Points.size());
+    for (const TPointRecord& P : Points) {
+        if (!InCoordinateRange(P.X) || !InCoordinateRange(P.Y)) continue;
+        const std::uint64_t Key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(P.X)) << 32) |
+                                  static_cast<std::uint32_t>(P.Y);
+        bool Repeated = false;
+        if (Key == 0) {
+            Repeated = Seen0;
+            Seen0 = true;
+        } else {
+            for (std::size_t I = Mix(Key) & Mask;; I = (I + 1) & Mask) {
+                if (Table[I] == Key) {
+                    Repeated = true;
+                    break;
+                }
+                if (Table[I] == 0) {
+                    Table[I] = Key;
+                    break;
+                }
+            }
+        }
+        if (!Repeated) Accepted.push_back({P.X, P.Y});
+    }
+    return Accepted;
+}
+
+// Nodes by exact position: as the insertion shares the node standing at a
+// point, every node made here at an equal point is the same node. Places
+// hold a fingerprint of the position and the node's index, so most probes
+// need not look at the node itself.
+class TNodesByPosition {
+public:
+    TNodesByPosition(std::vector<TFlatDiagram::TNode>& Nodes, std::size_t Expected)
+        : Nodes(Nodes), Table(TableSizeFor(Expected), TPlace{0, None})
+    {
+    }
+
+    // The hash of a position; -0.0 and +0.0 hash alike.
+    static std::uint64_t HashOf(double X, double Y)
+    {
+        return Mix(std::bit_cast<std::uint64_t>(X + 0.0) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<std::uint64_t>(Y + 0.0));
+    }
+
+    // Asks for the place of a position ahead of its look-up, so that a
+    // batch of look-ups waits for memory once rather than one by one.
+    void Prefetch(std::uint64_t Hash) const { __builtin_prefetch(&Table[Hash & (Table.size() - 1)]); }
+
+    std::uint32_t FindOrAdd(double X, double Y, TNodeKind Kind, const std::uint32_t (&Sites)[3])
+    {
+        return FindOrAdd(X, Y, HashOf(X, Y), Kind, Sites);
+    }
+
+    std::uint32_t FindOrAdd(double X, double Y, std::uint64_t Hash, TNodeKind Kind, const std::uint32_t (&Sites)[3])
+    {
+        // Adding 0.0 turns -0.0 into +0.0: both zeros are one position.
+        X += 0.0;
+        Y += 0.0;
+        if (4 * (Nodes.size() + 1) > 3 * Table.size()) {
+            Grow();
+            Hash = HashOf(X, Y);
+        }
+        const std::uint32_t Fingerprint = static_cast<std::uint32_t>(Hash >> 32);
+        const std::size_t Mask = Table.size() - 1;
+        for (std::size_t I = Hash & Mask;; I = (I + 1) & Mask) {
+            TPlace& Place = Table[I];
+            if (Place.Node == None) {
+                Place = {Fingerprint, static_cast<std::uint32_t>(Nodes.size())};
+                Nodes.push_back({X, Y, Kind, {Sites[0], Sites[1], Sites[2]}});
+                return Place.Node;
+            }
+            if (Place.Fingerprint == Fingerprint && Nodes[Place.Node].X == X && Nodes[Place.Node].Y == Y)
+                return Place.Node;
+        }
+    }
+
+private:
+    struct TPlace {
+        std::uint32_t Fingerprint;
+        std::uint32_t Node;
+    };
+
+    void Grow()
+    {
+        std::vector<TPlace> Old(2 * Table.size(), TPlace{0, None});
+        Old.swap(Table);
+        const std::size_t Mask = Table.size() - 1;
+        for (const TPlace& Place : Old) {
+            if (Place.Node == None) continue;
+            const TFlatDiagram::TNode& N = Nodes[Place.Node];
+            std::size_t I = HashOf(N.X, N.Y) & Mask;
+            while (Table[I].Node != None) I = (I + 1) & Mask;
+            Table[I] = Place;
+        }
+    }
+
+    std::vector<TFlatDiagram::TNode>& Nodes;
+    std::vector<TPlace> Table;
+};
+
+constexpr std::uint32_t NoSites[3] = {None, None, None};
+
+// Generators on one line (or fewer than three) have cells that are strips:
+// between each two neighbours along the line, their whole bisector.
+void AddParallelLines(TFlatDiagram& Flat)
+{
+    std::vector<std::uint32_t> Line(Flat.Generators.size());
+    for (std::uint32_t I = 0; I < Line.size(); ++I) Line[I] = I;
+    const std::vector<TIntPoint>& G = Flat.Generators;
+    std::sort(Line.begin(), Line.end(),
+              [&G](std::uint32_t A, std::uint32_t B) { return G[A].X != G[B].X ? G[A].X < G[B].X : G[A].Y < G[B].Y; });
+    TNodesByPosition ByPosition(Flat.Nodes, 2 * Line.size());
+    for (std::size_t I = 1; I < Line.size(); ++I) {
+        const FarEnds::TLineEnds Ends = FarEnds::LineEnds(G[Line[I - 1]], G[Line[I]]);
+        const std::uint32_t A = ByPosition.FindOrAdd(Ends.A.X, Ends.A.Y, TNodeKind::Far, NoSites);
+        const std::uint32_t B = ByPosition.FindOrAdd(Ends.B.X, Ends.B.Y, TNodeKind::Far, NoSites);
+        Flat.Edges.push_back({A, B, Line[I - 1], Line[I]});
+    }
+}
+
+// A node at every triangle's circle centre (triangles on one circle share
+// it), an edge across every edge between two triangles with different
+// centres, and a ray across every hull edge.
+void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation)
+{
+    const std::vector<TIntPoint>& G = Flat.Generators;
+    const std::vector<TDelaunay::TTriangle>& Triangles = Triangulation.Triangles();
+    TNodesByPosition ByPosition(Flat.Nodes, Triangles.size());
+    Flat.Nodes.reserve(Triangles.size());
+    std::vector<std::uint32_t> Centre(Triangles.size(), None);
+    // In batches: the centres first, then their look-ups, whose places
+    // have been fetched meanwhile.
+    constexpr std::size_t Batch = 64;
+    ExactGeometry::TCentre At[Batch];
+    std::uint64_t Hash[Batch];
+    for (std::size_t First = 0; First < Triangles.size(); First += Batch) {
+        const std::size_t Count = std::min(Batch, Triangles.size() - First);
+        for (std::size_t I = 0; I < Count; ++I) {
+            const TDelaunay::TTriangle& Here = Triangles[First + I];
+            if (TDelaunay::AtInfinity(Here)) continue;
+            At[I] = ExactGeometry::CircleCentre(G[Here.V[0]], G[Here.V[1]], G[Here.V[2]]);
+            Hash[I] = TNodesByPosition::HashOf(At[I].X, At[I].Y);
+            ByPosition.Prefetch(Hash[I]);
+        }
+        for (std::size_t I = 0; I < Count; ++I) {
+            const TDelaunay::TTriangle& Here = Triangles[First + I];
+            if (TDelaunay::AtInfinity(Here)) continue;
+            Centre[First + I] = ByPosition.FindOrAdd(At[I].X, At[I].Y, Hash[I], TNodeKind::Vertex, Here.V);
+        }
+    }
+    Flat.Edges.reserve(3 * G.size());
+    for (std::size_t T = 0; T < Triangles.size(); ++T) {
+        const TDelaunay::TTriangle& Here = Triangles[T];
+        if (TDelaunay::AtInfinity(Here)) continue;
+        for (int I = 0; I < 3; ++I) {
+            const std::uint32_t Across = Here.N[I];
+            const std::uint32_t A = Here.V[(I + 1) % 3];
+            const std::uint32_t B = Here.V[(I + 2) % 3];
+            if (TDelaunay::AtInfinity(Triangles[Across])) {
+                const TFlatDiagram::TNode& From = Flat.Nodes[Centre[T]];
+                const FarEnds::TPoint Far = FarEnds::RayEnd(G[A], G[B], {From.X, From.Y}, G[Here.V[I]]);
+                const std::uint32_t FarNode = ByPosition.FindOrAdd(Far.X, Far.Y, TNodeKind::Far, NoSites);
+                Flat.Edges.push_back({Centre[T], FarNode, A, B});
+            } else if (T < Across && Centre[T] != Centre[Across]) {
+                Flat.Edges.push_back({Centre[T], Centre[Across], A, B});
+            }
+        }
+    }
+}
+
+} // namespace
+
+TFlatDiagram FlatDiagramOf(const std::vector<TPointRecord>& Points)
+{
+    TFlatDiagram Flat;
+    Flat.Generators = AcceptedPoints(Points);
+    const TDelaunay Triangulation(Flat.Generators);
+    if (Triangulation.Triangles().empty())
+        AddParallelLines(Flat);
+    else
+        AddDualOf(Flat, Triangulation);
+    return Flat;
+}
+
+TFlatDiagram FlatDiagramOf(const TVoronoiDiagram& Diagram)
+{
+    TFlatDiagram Flat;
+    std::unordered_map<const TGenerator*, std::uint32_t> GeneratorAt;
+    std::unordered_map<const TUzel*, std::uint32_t> NodeAt;
+    GeneratorAt.reserve(Diagram.Generators.size());
+    NodeAt.reserve(Diagram.Nodes.Count());
+    Flat.Generators.reserve(Diagram.Generators.size());
+    for (const auto& G : Diagram.Generators) {
+        GeneratorAt.emplace(G.get(), static_cast<std::uint32_t>(Flat.Generators.size()));
+        Flat.Generators.push_back({G->X, G->Y});
+    }
+    const auto IndexOf = [](const auto& Map, const auto* Item) {
+        const auto It = Map.find(Item);
+        return It == Map.end() ? None : It->second;
+    };
+    Flat.Nodes.reserve(Diagram.Nodes.Count());
+    for (const TUzel* N : Diagram.Nodes) {
+        NodeAt.emplace(N, static_cast<std::uint32_t>(Flat.Nodes.size()));
+        const TNodeExact& Exact = N->Exact;
+        Flat.Nodes.push_back({N->X, N->Y, Exact.Kind,
+                              {IndexOf(GeneratorAt, Exact.Sites[0]), IndexOf(GeneratorAt, Exact.Sites[1]),
+                               IndexOf(GeneratorAt, Exact.Sites[2])}});
+    }
+    Flat.Edges.reserve(Diagram.Edges.Count());
+    for (const THrana* E : Diagram.Edges)
+        Flat.Edges.push_back({IndexOf(NodeAt, E->Node1), IndexOf(NodeAt, E->Node2), IndexOf(GeneratorAt, E->Generator1),
+                              IndexOf(GeneratorAt, E->Generator2)});
+    return Flat;
+}
