@@ -32,6 +32,13 @@ void TGeneratorIndex::Add(TGenerator* G)
         Place(InOrder.size() - 1);
 }
 
+void TGeneratorIndex::AddAll(const std::vector<TGenerator*>& Added)
+{
+    if (Added.empty()) return;
+    InOrder.insert(InOrder.end(), Added.begin(), Added.end());
+    Rebuild();
+}
+
 // The side of a cell is about twice the typical spacing of the generators,
 // measured between the 5th and 95th percentiles of x and of y so that a few
 // far-away generators do not blow it up.

@@ -14,6 +14,8 @@ class TGeneratorIndex {
 public:
     // Generators are added in list order and never removed.
     void Add(TGenerator* G);
+    // Adds many at once, in their order, with one placing of them all.
+    void AddAll(const std::vector<TGenerator*>& Added);
     TGenerator* At(std::int64_t X, std::int64_t Y) const;
     // The nearest generator to (X, Y) other than Excluded, however far; nil
     // only when there is none. Excluded may be nil.

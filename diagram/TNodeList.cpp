@@ -3,69 +3,114 @@
 #include <bit>
 #include <cmath>
 
+namespace {
+
+bool SamePosition(const TUzel* Node, double X, double Y)
+{
+    return Node->X == X && Node->Y == Y;
+}
+
+} // namespace
+
 bool TNodeList::Indexable(double X, double Y)
 {
     return !std::isnan(X) && !std::isnan(Y);
 }
 
-TNodeList::TPosition TNodeList::Key(double X, double Y)
+std::size_t TNodeList::HashOf(double X, double Y)
 {
-    // Adding 0.0 turns -0.0 into +0.0, so both zeros share one key.
-    return {std::bit_cast<std::uint64_t>(X + 0.0), std::bit_cast<std::uint64_t>(Y + 0.0)};
-}
-
-std::size_t TNodeList::TPositionHash::operator()(const TPosition& P) const
-{
-    std::uint64_t H = P.XBits * 0x9E3779B97F4A7C15ull;
-    H ^= P.YBits + 0x7F4A7C159E3779B9ull + (H << 6) + (H >> 2);
-    return static_cast<std::size_t>(H ^ (H >> 29));
+    // Adding 0.0 turns -0.0 into +0.0, so both zeros hash alike.
+    std::uint64_t H = std::bit_cast<std::uint64_t>(X + 0.0) * 0x9E3779B97F4A7C15ull;
+    H ^= std::bit_cast<std::uint64_t>(Y + 0.0) + 0x7F4A7C159E3779B9ull + (H << 6) + (H >> 2);
+    H *= 0xFF51AFD7ED558CCDull;
+    return static_cast<std::size_t>(H ^ (H >> 32));
 }
 
 TUzel* TNodeList::Add(std::unique_ptr<TUzel> Node)
 {
     TUzel* Raw = Items.Add(std::move(Node));
-    if (Indexable(Raw->X, Raw->Y)) {
-        auto [It, Inserted] = ByPosition.try_emplace(Key(Raw->X, Raw->Y), TAtPosition{Raw, 0});
-        It->second.Latest = Raw;
-        ++It->second.Count;
-    }
+    if (Indexable(Raw->X, Raw->Y)) Index(Raw);
     return Raw;
 }
 
 void TNodeList::Delete(TUzel* Node)
 {
-    if (Indexable(Node->X, Node->Y)) {
-        auto It = ByPosition.find(Key(Node->X, Node->Y));
-        if (It != ByPosition.end()) {
-            if (--It->second.Count == 0)
-                ByPosition.erase(It);
-            else if (It->second.Latest == Node)
-                It->second.Latest = LatestOtherAt(Node);
-        }
-    }
+    if (Indexable(Node->X, Node->Y)) Unindex(Node);
     Items.Delete(Node);
 }
 
-// Only reached when several nodes share one position, which the diagram
-// avoids; a backward scan is then good enough.
-TUzel* TNodeList::LatestOtherAt(const TUzel* Node) const
+void TNodeList::Reserve(std::size_t Count)
 {
-    for (auto It = Items.end(); It != Items.begin();) {
-        TUzel* Other = *--It;
-        if (Other != Node && Other->X == Node->X && Other->Y == Node->Y) return Other;
+    Items.Reserve(Count);
+    if (2 * Count > Table.size()) GrowTable(std::bit_ceil(2 * Count));
+}
+
+void TNodeList::Index(TUzel* Node)
+{
+    if (2 * (Indexed + 1) > Table.size()) GrowTable(std::max<std::size_t>(16, 2 * Table.size()));
+    const std::size_t Mask = Table.size() - 1;
+    std::size_t I = HashOf(Node->X, Node->Y) & Mask;
+    while (Table[I]) I = (I + 1) & Mask;
+    Table[I] = Node;
+    ++Indexed;
+}
+
+// Takes Node out of its run and moves later members of the run back into
+// the gap where their probing would reach them, so no marker of a removed
+// node is needed.
+void TNodeList::Unindex(const TUzel* Node)
+{
+    const std::size_t Mask = Table.size() - 1;
+    std::size_t I = HashOf(Node->X, Node->Y) & Mask;
+    while (Table[I] != Node) {
+        if (!Table[I]) return;
+        I = (I + 1) & Mask;
     }
-    return nullptr;
+    Table[I] = nullptr;
+    --Indexed;
+    for (std::size_t J = (I + 1) & Mask; Table[J]; J = (J + 1) & Mask) {
+        const std::size_t Home = HashOf(Table[J]->X, Table[J]->Y) & Mask;
+        // Table[J] may fill the gap at I unless its home lies in (I, J].
+        const bool HomeBetween = I <= J ? (I < Home && Home <= J) : (I < Home || Home <= J);
+        if (HomeBetween) continue;
+        Table[I] = Table[J];
+        Table[J] = nullptr;
+        I = J;
+    }
+}
+
+void TNodeList::GrowTable(std::size_t Places)
+{
+    std::vector<TUzel*> Old(Places, nullptr);
+    Old.swap(Table);
+    Indexed = 0;
+    for (TUzel* Node : Old)
+        if (Node) Index(Node);
 }
 
 TUzel* TNodeList::FindAt(double X, double Y) const
 {
-    if (!Indexable(X, Y)) return nullptr;
-    auto It = ByPosition.find(Key(X, Y));
-    return It == ByPosition.end() ? nullptr : It->second.Latest;
+    if (!Indexable(X, Y) || Table.empty()) return nullptr;
+    const std::size_t Mask = Table.size() - 1;
+    TUzel* Latest = nullptr;
+    for (std::size_t I = HashOf(X, Y) & Mask; Table[I]; I = (I + 1) & Mask)
+        if (SamePosition(Table[I], X, Y) && (!Latest || Table[I]->ListSlot > Latest->ListSlot)) Latest = Table[I];
+    return Latest;
+}
+
+std::size_t TNodeList::CountAt(double X, double Y) const
+{
+    if (!Indexable(X, Y) || Table.empty()) return 0;
+    const std::size_t Mask = Table.size() - 1;
+    std::size_t Count = 0;
+    for (std::size_t I = HashOf(X, Y) & Mask; Table[I]; I = (I + 1) & Mask)
+        if (SamePosition(Table[I], X, Y)) ++Count;
+    return Count;
 }
 
 void TNodeList::Clear()
 {
-    ByPosition.clear();
+    Table.clear();
+    Indexed = 0;
     Items.Clear();
 }

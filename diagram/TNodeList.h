@@ -4,11 +4,14 @@
 // one position the one latest in the list is found, as a scan from first to
 // last that keeps the last match would find it. Positions compare as
 // doubles do: -0.0 equals 0.0, and a NaN equals nothing.
+//
+// The position index is one open table of node pointers, at most half full,
+// eight bytes a place: a node's position is read from the node itself.
 #include "UUzelGeneratorHrana.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 class TNodeList {
 public:
@@ -26,9 +29,9 @@ public:
     // How many nodes stand at exactly (X, Y).
     std::size_t CountAt(double X, double Y) const;
 
-    // Makes room for Count nodes in the position index, so that a large
-    // diagram made at once is not rehashed on the way.
-    void Reserve(std::size_t Count) { ByPosition.reserve(Count); }
+    // Makes room for Count nodes, so that a large diagram made at once is
+    // not moved or rehashed on the way.
+    void Reserve(std::size_t Count);
     std::size_t Count() const { return Items.Count(); }
     bool Empty() const { return Items.Empty(); }
     TUzel* Last() const { return Items.Last(); }
@@ -37,23 +40,15 @@ public:
     iterator end() const { return Items.end(); }
 
 private:
-    struct TPosition {
-        std::uint64_t XBits;
-        std::uint64_t YBits;
-        bool operator==(const TPosition&) const = default;
-    };
-    struct TPositionHash {
-        std::size_t operator()(const TPosition& P) const;
-    };
-    struct TAtPosition {
-        TUzel* Latest;
-        std::size_t Count;
-    };
-
     static bool Indexable(double X, double Y);
-    static TPosition Key(double X, double Y);
-    TUzel* LatestOtherAt(const TUzel* Node) const;
+    static std::size_t HashOf(double X, double Y);
+    void Index(TUzel* Node);
+    void Unindex(const TUzel* Node);
+    void GrowTable(std::size_t Places);
 
     TOwnedList<TUzel> Items;
-    std::unordered_map<TPosition, TAtPosition, TPositionHash> ByPosition;
+    // Empty places are nil; a run of places holds the nodes whose hash
+    // leads to its start, in the order of linear probing.
+    std::vector<TUzel*> Table;
+    std::size_t Indexed = 0;
 };

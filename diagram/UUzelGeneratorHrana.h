@@ -7,7 +7,9 @@
 // only refer to edges that the diagram owns; an edge refers to its nodes and
 // generators without owning them. A TPrusecik is a temporary crossing point
 // owned by the operation that made it and never enters the diagram.
+#include "TBlockPool.h"
 #include "TOwnedList.h"
+#include "TSmallList.h"
 
 #include <cmath>
 #include <cstdint>
@@ -44,13 +46,13 @@ struct TNodeExact {
 
 // A node: a Voronoi vertex, the far end of an unbounded edge, or the Start
 // or Target point. Nodes are identified by their exact position, which
-// therefore never changes.
-class TUzel {
+// therefore never changes. Nodes come from a pool of their own: a large
+// diagram has millions.
+class TUzel : public TPooled<TUzel> {
 public:
     TUzel(double X, double Y, const TNodeExact& Exact = {}) : X(X), Y(Y), Exact(Exact) {}
     TUzel(const TUzel&) = delete;
     TUzel& operator=(const TUzel&) = delete;
-    virtual ~TUzel() = default;
 
     const double X;
     const double Y;
@@ -59,8 +61,14 @@ public:
     TUzel* Predecessor = nullptr;
     float EstimatedCost = 10000000.0f;
     float PathCost = 0.0f;
+    // While one search runs: whether it has reached the node (Open) or
+    // expanded it (Closed), and the order in which it first reached it.
+    // Every search leaves them at None and 0 when it ends.
+    enum class TSearchMark : unsigned char { None, Open, Closed };
+    TSearchMark SearchMark = TSearchMark::None;
+    std::uint32_t SearchOrder = 0;
     // The edges that end at this node.
-    std::vector<THrana*> Edges;
+    TSmallList<THrana*, 3> Edges;
 
     // Where the diagram's node list keeps this node; see TOwnedList.
     TOwnedList<TUzel>::TSlot ListSlot;
@@ -75,8 +83,9 @@ private:
 };
 
 // A straight piece of the bisector of two generators, between two nodes. An
-// edge that joins Start or Target to the graph has no generators.
-class THrana {
+// edge that joins Start or Target to the graph has no generators. Edges
+// come from a pool of their own, as nodes do.
+class THrana : public TPooled<THrana> {
 public:
     THrana(TUzel* Node1, TUzel* Node2, TGenerator* Generator1, TGenerator* Generator2)
         : Generator1(Generator1), Generator2(Generator2)
@@ -110,17 +119,17 @@ private:
 
 // A point where a new bisector crosses the existing edge Edge. Only its
 // coordinates outlive it: the edge construction copies them into a node.
+// Always owned and freed as a TPrusecik, never through a TUzel pointer.
 class TPrusecik : public TUzel {
 public:
     TPrusecik(THrana* Edge, double X, double Y, const TNodeExact& Exact = {}) : TUzel(X, Y, Exact), Edge(Edge) {}
-    ~TPrusecik() override { Edge = nullptr; }
 
     THrana* Edge;
 };
 
 // Removes the first occurrence of Item, if any; the order of the rest stays.
-template <class T>
-bool RemoveFirst(std::vector<T*>& List, const T* Item)
+template <class TList, class T>
+bool RemoveFirst(TList& List, const T* Item)
 {
     for (auto It = List.begin(); It != List.end(); ++It) {
         if (*It == Item) {

@@ -20,9 +20,23 @@ void TVoronoiDiagram::InsertPoints(const std::vector<TPointRecord>& Points)
 
 void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat)
 {
+    // The flat diagram's generators are distinct and in range already.
     std::vector<TGenerator*> GeneratorAt;
     GeneratorAt.reserve(Flat.Generators.size());
-    for (const ExactGeometry::TIntPoint& P : Flat.Generators) GeneratorAt.push_back(AddGenerator(P.X, P.Y));
+    Generators.reserve(Flat.Generators.size());
+    for (const ExactGeometry::TIntPoint& P : Flat.Generators) {
+        Generators.push_back(std::make_unique<TGenerator>(P.X, P.Y));
+        GeneratorAt.push_back(Generators.back().get());
+    }
+    GeneratorIndex.AddAll(GeneratorAt);
+    // Each cell's list of edges is made at its full length at once.
+    std::vector<std::uint32_t> EdgeCount(Flat.Generators.size(), 0);
+    for (const TFlatDiagram::TEdge& E : Flat.Edges)
+        for (const std::uint32_t G : {E.Generator1, E.Generator2})
+            if (G != TFlatDiagram::None) ++EdgeCount[G];
+    for (std::size_t I = 0; I < GeneratorAt.size(); ++I) GeneratorAt[I]->Edges.reserve(EdgeCount[I]);
+    EdgeCount = {};
+
     const auto Generator = [&GeneratorAt](std::uint32_t I) {
         return I == TFlatDiagram::None ? nullptr : GeneratorAt[I];
     };
@@ -34,6 +48,7 @@ void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat)
         const TNodeExact Exact{N.Kind, {Generator(N.Sites[0]), Generator(N.Sites[1]), Generator(N.Sites[2])}};
         NodeAt.push_back(Nodes.Add(std::make_unique<TUzel>(N.X, N.Y, Exact)));
     }
+    Edges.Reserve(Flat.Edges.size());
     for (const TFlatDiagram::TEdge& E : Flat.Edges) {
         TGenerator* G1 = Generator(E.Generator1);
         TGenerator* G2 = Generator(E.Generator2);

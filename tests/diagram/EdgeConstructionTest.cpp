@@ -28,8 +28,8 @@ TEST_P(LineEdge, RunsThroughTheMidpointToFarEnds)
     EXPECT_EQ(E->Node2->Y, C.N2y);
     EXPECT_EQ(E->Generator1, A);
     EXPECT_EQ(E->Generator2, B);
-    EXPECT_EQ(A->Edges, std::vector<THrana*>{E});
-    EXPECT_EQ(B->Edges, std::vector<THrana*>{E});
+    EXPECT_EQ(std::vector<THrana*>(A->Edges.begin(), A->Edges.end()), std::vector<THrana*>{E});
+    EXPECT_EQ(std::vector<THrana*>(B->Edges.begin(), B->Edges.end()), std::vector<THrana*>{E});
 }
 
 INSTANTIATE_TEST_SUITE_P(Slopes, LineEdge,

@@ -333,7 +333,8 @@ TEST_F(JoinRow, OneCellGetsOneEdgeFromStartToTarget)
     for (const THrana* E : Before) EXPECT_TRUE(InEdges(Diagram, E)) << "no edge removed";
     EXPECT_EQ(DottedLines(), 0);
     ASSERT_EQ(S->Edges.size(), 1u);
-    ASSERT_EQ(T->Edges, S->Edges);
+    ASSERT_EQ(std::vector<THrana*>(T->Edges.begin(), T->Edges.end()),
+              std::vector<THrana*>(S->Edges.begin(), S->Edges.end()));
     const THrana* E = S->Edges.front();
     EXPECT_EQ(E->Node1, S);
     EXPECT_EQ(E->Node2, T);
@@ -507,7 +508,7 @@ TEST(JoinAtNodes, StartOrTargetOnAVertexTakesItsPlace)
         TUzel* Vertex = InnerNodeWithEdges(Diagram, 3);
         ASSERT_NE(Vertex, nullptr);
         const double Vx = Vertex->X, Vy = Vertex->Y;
-        const std::vector<THrana*> VertexEdges = Vertex->Edges;
+        const std::vector<THrana*> VertexEdges(Vertex->Edges.begin(), Vertex->Edges.end());
         const std::size_t NodesBefore = Diagram.Nodes.Count();
         if (StartOnVertex)
             PlaceStartTarget(Diagram, Vx, Vy, 150, 240);

@@ -45,7 +45,8 @@ long double Dist(const TGenerator* G, const TUzel* N)
     return std::sqrt(Dx * Dx + Dy * Dy);
 }
 
-int Occurrences(const std::vector<THrana*>& List, const THrana* E)
+template <class TList>
+int Occurrences(const TList& List, const THrana* E)
 {
     return static_cast<int>(std::count(List.begin(), List.end(), E));
 }
