@@ -5,6 +5,8 @@
 #include <gmpxx.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <cstdlib>
 
 namespace ExactGeometry {
@@ -147,7 +149,40 @@ TCentre CircleCentre(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& 
     return {RoundQuotient(Int128(S0.X) * V.Q + V.Px, V.Q), RoundQuotient(Int128(S0.Y) * V.Q + V.Py, V.Q)};
 }
 
+namespace {
+
+// The quotient from 64-bit floating point, when that settles its rounding:
+// the approximation lies within 3 units of its 64th bit of the exact value,
+// so unless a halfway point between two doubles lies that close, both round
+// to the same double. Nil when it does not settle it (or when long double
+// is no wider than double).
+std::optional<double> QuotientFromLongDouble(Int128 Numerator, Int128 Denominator)
+{
+    if constexpr (std::numeric_limits<long double>::digits < 64) {
+        return std::nullopt;
+    } else {
+        const long double Approx = static_cast<long double>(Numerator) / static_cast<long double>(Denominator);
+        const double Rounded = static_cast<double>(Approx);
+        const long double Margin = std::fabs(Approx) * 0x1p-62L;
+        const long double Below = (static_cast<long double>(Rounded) +
+                                   std::nextafter(Rounded, -std::numeric_limits<double>::infinity())) / 2;
+        const long double Above = (static_cast<long double>(Rounded) +
+                                   std::nextafter(Rounded, std::numeric_limits<double>::infinity())) / 2;
+        if (Approx - Margin > Below && Approx + Margin < Above) return Rounded;
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 double RoundQuotient(Int128 Numerator, Int128 Denominator)
+{
+    if (Numerator == 0) return 0.0;
+    if (const std::optional<double> Quick = QuotientFromLongDouble(Numerator, Denominator)) return *Quick;
+    return RoundQuotientExactly(Numerator, Denominator);
+}
+
+double RoundQuotientExactly(Int128 Numerator, Int128 Denominator)
 {
     if (Numerator == 0) return 0.0;
     const bool Negative = (Numerator < 0) != (Denominator < 0);

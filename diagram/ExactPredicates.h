@@ -55,5 +55,7 @@ TCentre CircleCentre(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& 
 // Numerator / Denominator rounded to the nearest double, ties to even.
 // Denominator must not be 0 and must lie below 2^72 in magnitude.
 double RoundQuotient(__int128 Numerator, __int128 Denominator);
+// The same by long division alone, for checking the quick way above.
+double RoundQuotientExactly(__int128 Numerator, __int128 Denominator);
 
 } // namespace ExactGeometry

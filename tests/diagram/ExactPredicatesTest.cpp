@@ -75,6 +75,23 @@ TEST(ExactPredicates, RoundQuotientIsCorrectlyRounded)
         if (Random() % 2) Den = -Den;
         const double Value = ExactGeometry::RoundQuotient(Num, Den);
         ASSERT_TRUE(IsNearest(Value, Num, Den)) << "case " << I;
+        ASSERT_EQ(ExactGeometry::RoundQuotientExactly(Num, Den), Value) << "case " << I;
+    }
+}
+
+// Quotients a hair from halfway between two doubles, where a quick
+// approximation cannot tell which way to round.
+TEST(ExactPredicates, RoundQuotientNearHalfwayPoints)
+{
+    std::mt19937_64 Random(8);
+    for (int I = 0; I < 20000; ++I) {
+        const Int128 Den = Int128(Random() >> (Random() % 40)) + 1;
+        // A 54-bit odd multiple of a half: exactly halfway between two
+        // doubles once divided by Den, then nudged by a few units.
+        const Int128 Half = Int128((Random() >> 10) | 1) | (Int128(1) << 53);
+        const Int128 Num = Half * Den + static_cast<Int128>(Random() % 7) - 3;
+        const double Value = ExactGeometry::RoundQuotient(Num, 2 * Den);
+        ASSERT_TRUE(IsNearest(Value, Num, 2 * Den)) << "case " << I;
     }
 }
 
