@@ -1,10 +1,18 @@
-// Route search speed: a diagram of the three frame generators and 10,000
-// random points in general position (no two share an x or a y: the x are a
-// random permutation of 0..9999 and so are the y), built once from a fixed
-// seed outside the timed loop, Start and Target joined into it once; each
-// iteration runs one whole search (the TAStar constructor) on that joined
-// graph. The points are that dense because the present floating-point
-// insertion goes wrong on sparse sets with large coordinates.
+// Route search speed.
+// - Search: a diagram of the three frame generators and 10,000 random
+//   points in general position (no two share an x or a y: the x are a
+//   random permutation of 0..9999 and so are the y), built once from a
+//   fixed seed outside the timed loop, Start and Target joined into it
+//   once; each iteration runs one whole search (the TAStar constructor) on
+//   that joined graph.
+// - JoinAndSearch: what `voronoi-cli route` does after the build, on the
+//   large diagrams of LargeDiagram.h: Start and Target placed in opposite
+//   corners of the square, joined, and the route searched. Joining changes
+//   the diagram, so after each iteration, untimed, Start and Target are
+//   taken out again and the edges they split are made whole: every
+//   iteration joins into the same diagram, and costs only what one join
+//   and one search cost.
+#include "LargeDiagram.h"
 #include "Messages.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
@@ -12,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -90,8 +99,96 @@ void Search(benchmark::State& State)
     State.counters["insertion_warnings"] = J.Messages.Warnings;
 }
 
+// Takes Start and Target out of a diagram that JoinStartTarget joined them
+// into, and makes every edge they split whole again. False when that cannot
+// be done: Start or Target was placed on a node and took over its edges.
+bool Unjoin(TVoronoiDiagram& Diagram)
+{
+    std::vector<TUzel*> Crossings;
+    for (TUzel* Point : {Diagram.Start, Diagram.Target})
+        while (!Point->Edges.empty()) {
+            THrana* E = Point->Edges.back();
+            if (E->Generator1 || E->Generator2) return false;
+            TUzel* Other = E->Node1 == Point ? E->Node2 : E->Node1;
+            if (Other != Diagram.Start && Other != Diagram.Target &&
+                std::find(Crossings.begin(), Crossings.end(), Other) == Crossings.end())
+                Crossings.push_back(Other);
+            Diagram.RemoveEdge(E);
+        }
+    for (TUzel* C : Crossings) {
+        // A crossing made by the join stands for nothing but its position,
+        // and the two halves of the edge it split meet there.
+        if (C->Exact.Kind != TNodeKind::Point || C->Edges.size() != 2) continue;
+        THrana* First = C->Edges[0]->Node2 == C ? C->Edges[0] : C->Edges[1];
+        THrana* Second = First == C->Edges[0] ? C->Edges[1] : C->Edges[0];
+        if (First->Node2 != C || Second->Node1 != C) return false;
+        // The halves list the generators the other way round; this puts
+        // them back as the split edge had them.
+        Diagram.AddSegmentEdge(First->Generator1, First->Generator2, First->Node1, Second->Node2);
+        Diagram.RemoveEdge(First);
+        Diagram.RemoveEdge(Second);
+    }
+    TUzel* Start = Diagram.Start;
+    TUzel* Target = Diagram.Target;
+    Diagram.Start = nullptr;
+    Diagram.Target = nullptr;
+    Diagram.Nodes.Delete(Start);
+    Diagram.Nodes.Delete(Target);
+    return true;
+}
+
+TVoronoiDiagram& LargeDiagram(int Count)
+{
+    static std::map<int, std::unique_ptr<TVoronoiDiagram>> Built;
+    auto& Entry = Built[Count];
+    if (!Entry) Entry = BuildLargeDiagram(Count);
+    return *Entry;
+}
+
+void JoinAndSearch(benchmark::State& State)
+{
+    TVoronoiDiagram& D = LargeDiagram(static_cast<int>(State.range(0)));
+    const std::size_t Nodes = D.Nodes.Count();
+    const std::size_t Edges = D.Edges.Count();
+    auto PlaceAndJoin = [&] {
+        D.Start = D.Nodes.Add(std::make_unique<TUzel>(0.0, 0.0));
+        D.Target = D.Nodes.Add(std::make_unique<TUzel>(3999.0, 3999.0));
+        D.JoinStartTarget();
+    };
+    // The first nodes and edges added after a whole set was built grow the
+    // diagram's arrays, once: a cost of the build's last step, not of a join.
+    PlaceAndJoin();
+    if (!Unjoin(D)) {
+        State.SkipWithError("the diagram could not be restored after the join");
+        return;
+    }
+    std::size_t Route = 0;
+    std::size_t Expanded = 0;
+    std::size_t Waiting = 0;
+    for (auto _ : State) {
+        PlaceAndJoin();
+        TAStar Search(D.Start, D.Target);
+        Route = Search.PathList.size() + 1;
+        Expanded = Search.ClosedList.size();
+        Waiting = Search.OpenList.size();
+        benchmark::DoNotOptimize(Search.Current);
+        State.PauseTiming();
+        const bool Restored = Unjoin(D) && D.Nodes.Count() == Nodes && D.Edges.Count() == Edges;
+        State.ResumeTiming();
+        if (!Restored) {
+            State.SkipWithError("the diagram could not be restored after the join");
+            break;
+        }
+    }
+    State.counters["route_nodes"] = static_cast<double>(Route);
+    State.counters["expanded"] = static_cast<double>(Expanded);
+    State.counters["left_open"] = static_cast<double>(Waiting);
+    State.counters["graph_nodes"] = static_cast<double>(Nodes);
+}
+
 } // namespace
 
 BENCHMARK(Search)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JoinAndSearch)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

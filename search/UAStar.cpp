@@ -48,28 +48,28 @@ void TAStar::Search(TUzel* S, TUzel* T)
         Messages->Information(NoRouteText);
         return;
     }
-    Open(S);
-    Current = SelectBestOpen();
-    if (!Current) {
-        Messages->Information(NoRouteText);
+    {
+        // The marks go even when the search is cut short by an exception, so
+        // that no later search finds a node already marked.
+        struct TClearMarks {
+            TAStar* Search;
+            ~TClearMarks() { Search->ClearMarks(); }
+        } Clear{this};
+        Open(S);
+        for (Current = SelectBestOpen(); Current && Current != T; Current = SelectBestOpen()) {
+            ExpandNode(Current);
+            ClosedList.push_back(Current);
+            Current->SearchMark = TUzel::TSearchMark::Closed;
+            if (!Heap.empty())
+                for (const THrana* E : Heap.top().Node->Edges) __builtin_prefetch(E);
+        }
         GatherOpenList();
     }
-    while (Current) {
-        if (Current == T) {
-            Found = true;
-            GatherOpenList();
-            DrawPath();
-            return;
-        }
-        ExpandNode(Current);
-        ClosedList.push_back(Current);
-        Marks[Current].State = TState::Closed;
-        Current = SelectBestOpen();
-        if (!Current) {
-            Messages->Information(NoRouteText);
-            GatherOpenList();
-        }
-    }
+    Found = Current == T;
+    if (Found)
+        DrawPath();
+    else
+        Messages->Information(NoRouteText);
 }
 
 // OpenList is written once, when the search ends: taking each expanded node
@@ -77,40 +77,50 @@ void TAStar::Search(TUzel* S, TUzel* T)
 void TAStar::GatherOpenList()
 {
     OpenList.clear();
-    std::vector<std::pair<std::uint64_t, TUzel*>> Waiting;
-    for (const auto& [Node, Mark] : Marks)
-        if (Mark.State == TState::Open) Waiting.emplace_back(Mark.Order, const_cast<TUzel*>(Node));
-    std::sort(Waiting.begin(), Waiting.end());
-    for (const auto& Entry : Waiting) OpenList.push_back(Entry.second);
+    for (TUzel* Node : Reached)
+        if (Node->SearchMark == TUzel::TSearchMark::Open) OpenList.push_back(Node);
+}
+
+void TAStar::ClearMarks()
+{
+    for (TUzel* Node : Reached) {
+        Node->SearchMark = TUzel::TSearchMark::None;
+        Node->SearchOrder = 0;
+    }
 }
 
 void TAStar::Open(TUzel* Node)
 {
-    const std::uint64_t Order = Reached++;
-    Marks[Node] = {TState::Open, Order};
+    const auto Order = static_cast<std::uint32_t>(Reached.size());
+    Reached.push_back(Node);
+    Node->SearchMark = TUzel::TSearchMark::Open;
+    Node->SearchOrder = Order;
     Push(Node, Order);
 }
 
 // What can never be chosen stays off the heap, so that the search goes on
 // past it to the nodes that can: a cost that is not a number would upset
 // the heap's order besides.
-void TAStar::Push(TUzel* Node, std::uint64_t Order)
+void TAStar::Push(TUzel* Node, std::uint32_t Order)
 {
     if (Node->Exact.Kind == TNodeKind::Far || !std::isfinite(Node->EstimatedCost)) return;
-    Heap.push({Node->EstimatedCost, Order, Node});
+    Heap.push({KeyOf(Node->EstimatedCost, Order), Node});
 }
 
 TUzel* TAStar::SelectBestOpen()
 {
     while (!Heap.empty()) {
         const TEntry Top = Heap.top();
-        const auto It = Marks.find(Top.Node);
         // An entry left behind by a later, smaller cost of its node.
-        if (It == Marks.end() || It->second.State != TState::Open || Top.Node->EstimatedCost != Top.Cost) {
+        if (Top.Node->SearchMark != TUzel::TSearchMark::Open || Top.Node->EstimatedCost != Top.Cost()) {
             Heap.pop();
             continue;
         }
         Heap.pop();
+        // The next top is likely the next node expanded: its node is asked
+        // for from memory while this one is expanded, and its edges once it
+        // has come (see Search).
+        if (!Heap.empty()) __builtin_prefetch(Heap.top().Node);
         return Top.Node;
     }
     return nullptr;
@@ -119,19 +129,31 @@ TUzel* TAStar::SelectBestOpen()
 void TAStar::ExpandNode(TUzel* Node)
 {
     if (!Node) return;
+    // The graph of a large diagram is far bigger than the caches: the edges
+    // and then the neighbours are asked for from memory all at once, so
+    // that their waits overlap instead of coming one after another.
+    for (const THrana* E : Node->Edges) __builtin_prefetch(E);
+    for (const THrana* E : Node->Edges)
+        if (E) __builtin_prefetch(Node == E->Node1 ? E->Node2 : E->Node1);
     for (const THrana* E : Node->Edges) {
         if (!E) continue;
         TUzel* Neighbour = Node == E->Node1 ? E->Node2 : E->Node1;
-        // An edge from the node to itself leads nowhere.
-        if (!Neighbour || Neighbour == Node) continue;
-        const double Estimate = (Distance(Node, Neighbour) + Node->PathCost) + Distance(Neighbour, Target);
-        const auto It = Marks.find(Neighbour);
-        if (It == Marks.end()) {
+        // An edge from the node to itself leads nowhere, and an expanded
+        // node is never reopened.
+        if (!Neighbour || Neighbour == Node || Neighbour->SearchMark == TUzel::TSearchMark::Closed) continue;
+        // The way to Neighbour through Node; its length is the same both
+        // ways to the last bit, as the squares of opposite differences are.
+        const double Way = Distance(Node, Neighbour) + Node->PathCost;
+        const double Estimate = Way + Distance(Neighbour, Target);
+        if (Neighbour->SearchMark == TUzel::TSearchMark::None) {
             Neighbour->Predecessor = Node;
             Neighbour->EstimatedCost = static_cast<float>(Estimate);
-            Neighbour->PathCost = static_cast<float>(Distance(Neighbour, Node) + Node->PathCost);
+            Neighbour->PathCost = static_cast<float>(Way);
             Open(Neighbour);
-        } else if (It->second.State == TState::Open) {
+            // Most nodes reached are expanded later: their lists of edges
+            // are asked for now, while the node itself is at hand.
+            __builtin_prefetch(Neighbour->Edges.data());
+        } else {
             // Waiting for expansion: take the way through Node when it is
             // shorter. Its place among equal costs stays that of its first
             // reaching.
@@ -139,11 +161,10 @@ void TAStar::ExpandNode(TUzel* Node)
             if (Cost < Neighbour->EstimatedCost) {
                 Neighbour->Predecessor = Node;
                 Neighbour->EstimatedCost = Cost;
-                Neighbour->PathCost = static_cast<float>(Distance(Neighbour, Node) + Node->PathCost);
-                Push(Neighbour, It->second.Order);
+                Neighbour->PathCost = static_cast<float>(Way);
+                Push(Neighbour, Neighbour->SearchOrder);
             }
         }
-        // An expanded node is never reopened.
     }
 }
 
@@ -162,7 +183,7 @@ void TAStar::DrawPath()
     if (!Found) return;
     // The Predecessor links of this search lead back to Start through
     // expanded nodes only; the bound is a guard, not a rule.
-    for (TUzel* N = Target; N && N != Start && PathList.size() <= Marks.size(); N = N->Predecessor)
+    for (TUzel* N = Target; N && N != Start && PathList.size() <= Reached.size(); N = N->Predecessor)
         PathList.push_back(N);
     if (!Canvas || PathList.empty()) return;
     Canvas->SetPenWidth(3);

@@ -23,14 +23,19 @@
 // choose. A node already open gets the node being expanded as its
 // Predecessor when that gives it a smaller EstimatedCost; its old heap entry
 // then goes stale and is skipped when it comes up. An expanded node is never
-// reopened. Nodes are recognised by identity through an index kept by the
-// object (no shared variable, no scans of the lists).
+// reopened. A node's state in the search (reached, expanded, the order of
+// its first reaching) is kept on the node itself, so that no look-up stands
+// between an edge and its far end; the search lists every node it marks and
+// clears them all when it ends, so each search starts from unmarked nodes.
+//
+// Cost: proportional to the nodes reached (times the log of the number
+// waiting, for the heap), never to the size of the whole diagram.
 #include "UVoronoi.h"
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <queue>
-#include <unordered_map>
 #include <vector>
 
 class TCanvas;
@@ -81,32 +86,37 @@ private:
     void Open(TUzel* Node);
     // Puts Node on the heap at its EstimatedCost, unless it can never be
     // chosen: a far node, or a cost that is infinite or not a number.
-    void Push(TUzel* Node, std::uint64_t Order);
+    void Push(TUzel* Node, std::uint32_t Order);
     // Writes OpenList from the nodes still open, in the order reached.
     void GatherOpenList();
+    // Leaves every node this search marked unmarked again.
+    void ClearMarks();
 
-    enum class TState { Open, Closed };
-    struct TMark {
-        TState State;
-        std::uint64_t Order;
-    };
+    // (Cost, Order) as one number that orders entries the same way, so the
+    // heap compares one integer: a cost that can be chosen is a finite sum
+    // of distances, never below +0, and the bits of such a float grow with
+    // its value.
     struct TEntry {
-        float Cost;
-        std::uint64_t Order;
+        std::uint64_t Key;
         TUzel* Node;
+        float Cost() const { return std::bit_cast<float>(static_cast<std::uint32_t>(Key >> 32)); }
     };
+    static std::uint64_t KeyOf(float Cost, std::uint32_t Order)
+    {
+        // Adding +0 turns a -0 into +0, the same cost.
+        return std::uint64_t{std::bit_cast<std::uint32_t>(Cost + 0.0f)} << 32 | Order;
+    }
     // The heap's top is the entry with the smallest (Cost, Order).
     struct TComesLater {
-        bool operator()(const TEntry& A, const TEntry& B) const
-        {
-            return A.Cost > B.Cost || (A.Cost == B.Cost && A.Order > B.Order);
-        }
+        bool operator()(const TEntry& A, const TEntry& B) const { return A.Key > B.Key; }
     };
 
     TCanvas* Canvas;
     TMessages* Messages;
     std::priority_queue<TEntry, std::vector<TEntry>, TComesLater> Heap;
-    std::unordered_map<const TUzel*, TMark> Marks;
-    std::uint64_t Reached = 0;
+    // Every node marked, in the order reached: a node's SearchOrder is its
+    // place here (a 32-bit order: no diagram that fits in memory has 2^32
+    // nodes).
+    std::vector<TUzel*> Reached;
     bool Found = false;
 };

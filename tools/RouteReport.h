@@ -6,6 +6,8 @@
 #include <iosfwd>
 
 class TAStar;
+class TTextOut;
 
 // True when the search found a route (and it was written).
+bool WriteRoute(TTextOut& Out, const TAStar& Search);
 bool WriteRoute(std::ostream& Out, const TAStar& Search);

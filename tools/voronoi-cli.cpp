@@ -1,36 +1,62 @@
-// voronoi-cli: builds the diagram of a point file exactly as the window
-// does, one insertion at a time, and prints it; or, with a Start and a
-// Target, joins them into it and prints the route the search finds.
+// voronoi-cli: reads a point file, builds its diagram and prints it; or,
+// with a Start and a Target, joins them into it and prints the route the
+// search finds.
 #include "DiagramDump.h"
 #include "Errors.h"
 #include "Messages.h"
 #include "PointFile.h"
 #include "RouteReport.h"
+#include "TextOut.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
 
+#include <sys/resource.h>
+
 #include <charconv>
+#include <chrono>
 #include <cstdint>
-#include <exception>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 const char* const Usage =
-    "usage: voronoi-cli dump FILE\n"
-    "       voronoi-cli route FILE SX SY TX TY\n"
-    "  dump: reads the point file FILE, inserts its points in file order into an\n"
-    "  empty diagram and prints the generators, nodes and edges.\n"
+    "usage: voronoi-cli dump [--stats] FILE\n"
+    "       voronoi-cli route [--stats] FILE SX SY TX TY\n"
+    "  dump: reads the point file FILE and prints the diagram of its points (as\n"
+    "  if inserted in file order into an empty diagram): the generators, nodes\n"
+    "  and edges.\n"
     "  route: builds the diagram as dump does, places Start at (SX, SY) and Target\n"
     "  at (TX, TY) (integers), joins them into the diagram, runs the route search\n"
     "  and prints the joined diagram as dump does, then \"route K\", K lines\n"
     "  \"P x y\" from Start to Target and \"length L\"; or \"route none\".\n"
+    "  --stats: also prints to standard error the time each phase took (read,\n"
+    "  build, join, search, write) and the peak memory.\n"
     "  Exit status: 0 done (route: a route was found), 3 no route, 1 unreadable\n"
     "  file or bad number in it, 2 wrong command line.\n";
+
+// Freeing millions of nodes and edges one by one is slow, and the system
+// takes the memory back at once: once its output is out, the program ends
+// without freeing the diagram. Under the leak checker the diagram is
+// freed as usual, so that its teardown is still checked.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool FreeAtExit = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+constexpr bool FreeAtExit = true;
+#else
+constexpr bool FreeAtExit = false;
+#endif
+#else
+constexpr bool FreeAtExit = false;
+#endif
 
 // What the window would show in a message box goes to standard error, one
 // line per message.
@@ -40,45 +66,87 @@ public:
     void Information(const std::string& Text) override { std::cerr << Text << '\n'; }
 };
 
+// The time of each phase and the peak memory, for --stats.
+class TPhaseTimes {
+public:
+    explicit TPhaseTimes(bool Enabled) : Enabled(Enabled) {}
+
+    // The phase Name ends now, and the next one starts.
+    void End(const char* Name)
+    {
+        const auto Now = std::chrono::steady_clock::now();
+        Phases.emplace_back(Name, std::chrono::duration<double>(Now - Started).count());
+        Started = Now;
+    }
+
+    void Print() const
+    {
+        if (!Enabled) return;
+        for (const auto& [Name, Seconds] : Phases) std::fprintf(stderr, "%-7s %8.3f s\n", Name, Seconds);
+        rusage Usage{};
+        getrusage(RUSAGE_SELF, &Usage);
+        // Linux counts the resident set in KiB.
+        std::fprintf(stderr, "peak memory %.1f MiB\n", static_cast<double>(Usage.ru_maxrss) / 1024.0);
+    }
+
+private:
+    bool Enabled;
+    std::chrono::steady_clock::time_point Started = std::chrono::steady_clock::now();
+    std::vector<std::pair<const char*, double>> Phases;
+};
+
 int UsageError()
 {
     std::cerr << Usage;
     return 2;
 }
 
-// Builds the diagram from Path; throws what reading the file throws.
-void BuildDiagram(TVoronoiDiagram& Diagram, const std::string& Path)
+// The points of the file at Path, in file order; nothing, with the message
+// on standard error, when the file cannot be read or holds a bad number.
+std::optional<std::vector<TPointRecord>> ReadPoints(const std::string& Path)
 {
-    ReadPointFile(Path, [&](const TPointRecord& Point) {
-        Diagram.InsertGenerator(Diagram.AddGenerator(Point.X, Point.Y));
-    });
-}
-
-// Builds the diagram from Path; false, with the message on standard error,
-// when the file cannot be read.
-bool TryBuildDiagram(TVoronoiDiagram& Diagram, const std::string& Path)
-{
+    std::vector<TPointRecord> Points;
     try {
-        BuildDiagram(Diagram, Path);
+        ReadPointFile(Path, [&](const TPointRecord& Point) { Points.push_back(Point); });
     } catch (const EInOutError& Error) {
         std::cerr << Error.what() << '\n';
-        return false;
+        return std::nullopt;
     } catch (const EConvertError& Error) {
         std::cerr << Error.what() << '\n';
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return Points;
 }
 
-int Dump(const std::string& Path)
+// Hands the output over and ends the program with Code, leaving the diagram
+// unfreed; under the leak checker it returns Code instead.
+int Finish(int Code, const TPhaseTimes& Times)
 {
+    std::cout.flush();
+    Times.Print();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    if constexpr (!FreeAtExit) std::_Exit(Code);
+    return Code;
+}
+
+int Dump(const std::string& Path, bool Stats)
+{
+    TPhaseTimes Times(Stats);
+    const std::optional<std::vector<TPointRecord>> Points = ReadPoints(Path);
+    if (!Points) return 1;
+    Times.End("read");
     TStderrMessages Messages;
     TVoronoiDiagram Diagram(nullptr, &Messages);
-    if (!TryBuildDiagram(Diagram, Path)) return 1;
-    std::ostringstream Text;
-    WriteDiagramDump(Text, Diagram);
-    std::cout << Text.str();
-    return 0;
+    Diagram.InsertPoints(*Points);
+    Times.End("build");
+    {
+        TTextOut Text(std::cout);
+        WriteDiagramDump(Text, Diagram);
+    }
+    std::cout.flush();
+    Times.End("write");
+    return Finish(0, Times);
 }
 
 // A decimal integer of the 32-bit range, as a pixel coordinate of the
@@ -100,7 +168,7 @@ TUzel* PlaceNode(TVoronoiDiagram& Diagram, std::int32_t X, std::int32_t Y)
     return Diagram.Nodes.Add(std::make_unique<TUzel>(static_cast<double>(X), static_cast<double>(Y)));
 }
 
-int Route(const std::string& Path, char** Numbers)
+int Route(const std::string& Path, char** Numbers, bool Stats)
 {
     std::int32_t Values[4];
     for (int I = 0; I < 4; ++I) {
@@ -111,18 +179,29 @@ int Route(const std::string& Path, char** Numbers)
         }
         Values[I] = *Value;
     }
+    TPhaseTimes Times(Stats);
+    const std::optional<std::vector<TPointRecord>> Points = ReadPoints(Path);
+    if (!Points) return 1;
+    Times.End("read");
     TStderrMessages Messages;
     TVoronoiDiagram Diagram(nullptr, &Messages);
-    if (!TryBuildDiagram(Diagram, Path)) return 1;
+    Diagram.InsertPoints(*Points);
+    Times.End("build");
     Diagram.Start = PlaceNode(Diagram, Values[0], Values[1]);
     Diagram.Target = PlaceNode(Diagram, Values[2], Values[3]);
     Diagram.JoinStartTarget();
+    Times.End("join");
     const TAStar Search(Diagram.Start, Diagram.Target, nullptr, &Messages);
-    std::ostringstream Text;
-    WriteDiagramDump(Text, Diagram);
-    const bool Found = WriteRoute(Text, Search);
-    std::cout << Text.str();
-    return Found ? 0 : 3;
+    Times.End("search");
+    bool Found = false;
+    {
+        TTextOut Text(std::cout);
+        WriteDiagramDump(Text, Diagram);
+        Found = WriteRoute(Text, Search);
+    }
+    std::cout.flush();
+    Times.End("write");
+    return Finish(Found ? 0 : 3, Times);
 }
 
 } // namespace
@@ -131,8 +210,11 @@ int main(int argc, char** argv)
 {
     if (argc < 2) return UsageError();
     const std::string Command = argv[1];
-    if (Command == "dump" && argc == 3) return Dump(argv[2]);
-    if (Command == "route" && argc == 7) return Route(argv[2], argv + 3);
+    const bool Stats = argc > 2 && std::strcmp(argv[2], "--stats") == 0;
+    char** Arguments = argv + (Stats ? 3 : 2);
+    const int Count = argc - (Stats ? 3 : 2);
+    if (Command == "dump" && Count == 1) return Dump(Arguments[0], Stats);
+    if (Command == "route" && Count == 5) return Route(Arguments[0], Arguments + 1, Stats);
     if (Command == "--help" || Command == "-h") {
         std::cout << Usage;
         return 0;

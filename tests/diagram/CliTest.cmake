@@ -12,7 +12,48 @@ string(CONCAT Frame
   "N 0 -928.5117288378766\n"
   "N 0 -10000031214\n"
   "E 1 2 0 2\nE 2 3 2 1\nE 0 2 0 1\n")
-expect_run(ARGS dump ${WORK}/frame.txt STATUS 0 STDOUT "${Frame}" STDERR "")
+
+# The order of the N and E lines, and of the two nodes and the two
+# generators within an E line, is not part of the format: the dump is
+# compared with its nodes sorted and each edge given by the coordinates of
+# its nodes and the positions of its generators, both pairs sorted.
+function(canonical_dump Text Result)
+  string(REPLACE "\n" ";" Lines "${Text}")
+  set(Head "")
+  set(Nodes "")
+  set(Edges "")
+  foreach(Line IN LISTS Lines)
+    if(Line MATCHES "^N (.*)$")
+      list(APPEND Nodes "${CMAKE_MATCH_1}")
+    elseif(Line MATCHES "^E (-?[0-9]+) (-?[0-9]+) (-?[0-9]+) (-?[0-9]+)$")
+      set(G1 "${CMAKE_MATCH_3}")
+      set(G2 "${CMAKE_MATCH_4}")
+      list(GET Nodes ${CMAKE_MATCH_1} N1)
+      list(GET Nodes ${CMAKE_MATCH_2} N2)
+      set(Ends "${N1}" "${N2}")
+      set(Generators "${G1}" "${G2}")
+      list(SORT Ends)
+      list(SORT Generators)
+      list(JOIN Ends " / " Ends)
+      list(JOIN Generators " " Generators)
+      list(APPEND Edges "E ${Ends} : ${Generators}")
+    elseif(NOT Line STREQUAL "")
+      string(APPEND Head "${Line}\n")
+    endif()
+  endforeach()
+  list(SORT Nodes)
+  list(SORT Edges)
+  list(JOIN Nodes "\nN " Nodes)
+  list(JOIN Edges "\n" Edges)
+  set(${Result} "${Head}N ${Nodes}\n${Edges}\n" PARENT_SCOPE)
+endfunction()
+
+run_cli(ARGS dump ${WORK}/frame.txt STATUS Status OUT Dump ERR Err)
+canonical_dump("${Dump}" Got)
+canonical_dump("${Frame}" Expected)
+if(NOT Status EQUAL 0 OR NOT Err STREQUAL "" OR NOT Got STREQUAL Expected)
+  message(FATAL_ERROR "voronoi-cli dump: exit ${Status}\n${Dump}\nexpected, in any order,\n${Frame}\n${Err}")
+endif()
 
 file(WRITE ${WORK}/bad.txt "G\n1\n2\nG\n3\nfour\n")
 expect_run(ARGS dump ${WORK}/bad.txt STATUS 1 STDOUT "" STDERR "'four' is not a valid integer value\n")
@@ -20,3 +61,15 @@ expect_run(ARGS dump ${WORK}/missing.txt STATUS 1 STDOUT "" STDERR "File not fou
 expect_run(ARGS STATUS 2 STDOUT "")
 expect_run(ARGS dump STATUS 2 STDOUT "")
 expect_run(ARGS frobnicate ${WORK}/frame.txt STATUS 2 STDOUT "")
+
+# --stats leaves standard output as it is and adds the time of each phase
+# and the peak memory on standard error; a bad file still gives only its
+# message.
+set(Seconds " +[0-9]+\\.[0-9]+ s\n")
+run_cli(ARGS dump --stats ${WORK}/frame.txt STATUS Status OUT Out ERR Err)
+if(NOT Status EQUAL 0 OR NOT Out STREQUAL "${Dump}"
+   OR NOT Err MATCHES "^read${Seconds}build${Seconds}write${Seconds}peak memory [0-9]+\\.[0-9] MiB\n$")
+  message(FATAL_ERROR "voronoi-cli dump --stats: exit ${Status}\n${Out}\n${Err}")
+endif()
+expect_run(ARGS dump --stats ${WORK}/bad.txt STATUS 1 STDOUT "" STDERR "'four' is not a valid integer value\n")
+expect_run(ARGS dump --stats STATUS 2 STDOUT "")

@@ -347,3 +347,38 @@ TEST(AStar, ASecondSearchOnTheSameNodesFindsTheSameRoute)
     EXPECT_EQ(First.PathList, Second.PathList);
     EXPECT_EQ(RouteOf(Second).size(), 3u);
 }
+
+// The search marks the nodes it reaches and must leave none marked, however
+// it ends: a node still marked would be taken for reached, or expanded, by
+// the next search. Between two equal searches come one the other way and
+// one that reaches every node and finds nothing; every list of the last
+// search is the first one's, node for node.
+TEST(AStar, EverySearchLeavesTheNodesAsItFoundThem)
+{
+    TVoronoiDiagram Diagram;
+    ASSERT_EQ(BuildDiagram(Diagram, GeneralPositionPoints(20261228, 400)), "");
+    PlaceStartTarget(Diagram, 12, 30, 770, 460);
+    Diagram.JoinStartTarget();
+    TUzel* Alone = PlaceNode(Diagram, 400, 240);
+    auto Unmarked = [&] {
+        for (const TUzel* N : Diagram.Nodes)
+            if (N->SearchMark != TUzel::TSearchMark::None || N->SearchOrder != 0) return false;
+        return true;
+    };
+    const TAStar First(Diagram.Start, Diagram.Target);
+    ASSERT_FALSE(First.PathList.empty());
+    EXPECT_TRUE(Unmarked());
+    const TAStar Back(Diagram.Target, Diagram.Start);
+    EXPECT_FALSE(Back.PathList.empty());
+    EXPECT_TRUE(Unmarked());
+    TRecordingMessages Messages;
+    const TAStar Nowhere(Diagram.Start, Alone, nullptr, &Messages);
+    EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
+    EXPECT_GT(Nowhere.ClosedList.size(), First.ClosedList.size());
+    EXPECT_TRUE(Unmarked());
+    const TAStar Again(Diagram.Start, Diagram.Target);
+    EXPECT_EQ(Again.ClosedList, First.ClosedList);
+    EXPECT_EQ(Again.OpenList, First.OpenList);
+    EXPECT_EQ(Again.PathList, First.PathList);
+    EXPECT_TRUE(Unmarked());
+}

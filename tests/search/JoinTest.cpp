@@ -630,8 +630,8 @@ TEST(JoinDegenerate, StartAndTargetAtOnePositionAreLeftAlone)
     }
 }
 
-// The final pass removes every edge from a node to itself, whatever made it,
-// and never frees Start or Target with it.
+// The final pass removes every edge from Start or Target to itself, whatever
+// made it, and never frees Start or Target with it.
 TEST(JoinDegenerate, FinalPassRemovesZeroLengthEdgesButNeverStartOrTarget)
 {
     TVoronoiDiagram Diagram;

@@ -34,6 +34,14 @@ joined_dump(${WORK}/frame.txt 2 "N 100 100\nN 103 104\n" 1 "E 4 5 -1 -1\n" OneCe
 expect_run(ARGS route ${WORK}/frame.txt 100 100 103 104 STATUS 0
            STDOUT "${OneCell}route 2\nP 100 100\nP 103 104\nlength 5\n" STDERR "")
 
+# --stats: the same output, and the time of every phase on standard error.
+set(Seconds " +[0-9]+\\.[0-9]+ s\n")
+run_cli(ARGS route --stats ${WORK}/frame.txt 100 100 103 104 STATUS Status OUT Out ERR Err)
+if(NOT Status EQUAL 0 OR NOT Out STREQUAL "${OneCell}route 2\nP 100 100\nP 103 104\nlength 5\n"
+   OR NOT Err MATCHES "^read${Seconds}build${Seconds}join${Seconds}search${Seconds}write${Seconds}peak memory ")
+  message(FATAL_ERROR "voronoi-cli route --stats: exit ${Status}\n${Out}\n${Err}")
+endif()
+
 # Neighbouring cells: one crossing node between Start and Target.
 set(Number "-?[0-9][0-9.e+-]*")
 expect_run(ARGS route ${WORK}/row.txt 150 240 450 250 STATUS 0 STDERR ""
