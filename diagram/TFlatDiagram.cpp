@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
-#include <unordered_map>
 
 namespace {
 
@@ -142,6 +141,62 @@ private:
     std::vector<TPlace> Table;
 };
 
+// The position of each item of a list, found by its address. An edge line
+// asks four times, and a million points make three million edges: a table
+// of address and position side by side, open addressing, at most half full,
+// answers with one access to memory where a node-based hash map makes
+// several.
+class TPositions {
+public:
+    explicit TPositions(std::size_t Count)
+        : Bits(static_cast<int>(std::bit_width(2 * Count | 1))), Slots(std::size_t{1} << Bits, TSlot{0, None})
+    {
+    }
+
+    // Item is not nil and not added yet.
+    void Add(const void* Item, std::uint32_t Position)
+    {
+        const auto Key = reinterpret_cast<std::uintptr_t>(Item);
+        std::size_t I = Home(Key);
+        while (Slots[I].Key != 0) I = (I + 1) & Mask();
+        Slots[I] = {Key, Position};
+    }
+
+    // Asks memory for the slot where a look-up of Item starts.
+    void Prefetch(const void* Item) const
+    {
+        __builtin_prefetch(&Slots[Home(reinterpret_cast<std::uintptr_t>(Item))]);
+    }
+
+    // None for nil or an item not in the list.
+    std::uint32_t Of(const void* Item) const
+    {
+        const auto Key = reinterpret_cast<std::uintptr_t>(Item);
+        if (Key == 0) return None;
+        for (std::size_t I = Home(Key);; I = (I + 1) & Mask()) {
+            if (Slots[I].Key == Key) return Slots[I].Position;
+            if (Slots[I].Key == 0) return None;
+        }
+    }
+
+private:
+    struct TSlot {
+        std::uintptr_t Key;
+        std::uint32_t Position;
+    };
+
+    std::size_t Mask() const { return Slots.size() - 1; }
+    // Fibonacci hashing: the top bits of the product mix every bit of the
+    // address, of which the low ones are all alike.
+    std::size_t Home(std::uintptr_t Key) const
+    {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(Key) * 0x9E3779B97F4A7C15ull) >> (64 - Bits));
+    }
+
+    int Bits;
+    std::vector<TSlot> Slots;
+};
+
 constexpr std::uint32_t NoSites[3] = {None, None, None};
 
 // Generators on one line (or fewer than three) have cells that are strips:
@@ -229,30 +284,44 @@ TFlatDiagram FlatDiagramOf(const std::vector<TPointRecord>& Points)
 TFlatDiagram FlatDiagramOf(const TVoronoiDiagram& Diagram)
 {
     TFlatDiagram Flat;
-    std::unordered_map<const TGenerator*, std::uint32_t> GeneratorAt;
-    std::unordered_map<const TUzel*, std::uint32_t> NodeAt;
-    GeneratorAt.reserve(Diagram.Generators.size());
-    NodeAt.reserve(Diagram.Nodes.Count());
+    TPositions GeneratorAt(Diagram.Generators.size());
+    TPositions NodeAt(Diagram.Nodes.Count());
     Flat.Generators.reserve(Diagram.Generators.size());
     for (const auto& G : Diagram.Generators) {
-        GeneratorAt.emplace(G.get(), static_cast<std::uint32_t>(Flat.Generators.size()));
+        GeneratorAt.Add(G.get(), static_cast<std::uint32_t>(Flat.Generators.size()));
         Flat.Generators.push_back({G->X, G->Y});
     }
-    const auto IndexOf = [](const auto& Map, const auto* Item) {
-        const auto It = Map.find(Item);
-        return It == Map.end() ? None : It->second;
-    };
     Flat.Nodes.reserve(Diagram.Nodes.Count());
     for (const TUzel* N : Diagram.Nodes) {
-        NodeAt.emplace(N, static_cast<std::uint32_t>(Flat.Nodes.size()));
+        NodeAt.Add(N, static_cast<std::uint32_t>(Flat.Nodes.size()));
         const TNodeExact& Exact = N->Exact;
         Flat.Nodes.push_back({N->X, N->Y, Exact.Kind,
-                              {IndexOf(GeneratorAt, Exact.Sites[0]), IndexOf(GeneratorAt, Exact.Sites[1]),
-                               IndexOf(GeneratorAt, Exact.Sites[2])}});
+                              {GeneratorAt.Of(Exact.Sites[0]), GeneratorAt.Of(Exact.Sites[1]),
+                               GeneratorAt.Of(Exact.Sites[2])}});
     }
+    // The places of a whole group of edges are asked for before the first
+    // is looked up, so that their waits for memory overlap instead of
+    // coming one after another.
     Flat.Edges.reserve(Diagram.Edges.Count());
-    for (const THrana* E : Diagram.Edges)
-        Flat.Edges.push_back({IndexOf(NodeAt, E->Node1), IndexOf(NodeAt, E->Node2), IndexOf(GeneratorAt, E->Generator1),
-                              IndexOf(GeneratorAt, E->Generator2)});
+    constexpr std::size_t GroupSize = 64;
+    const THrana* Group[GroupSize];
+    std::size_t Count = 0;
+    const auto AddGroup = [&] {
+        for (std::size_t I = 0; I < Count; ++I) {
+            const THrana* E = Group[I];
+            Flat.Edges.push_back({NodeAt.Of(E->Node1), NodeAt.Of(E->Node2), GeneratorAt.Of(E->Generator1),
+                                  GeneratorAt.Of(E->Generator2)});
+        }
+        Count = 0;
+    };
+    for (const THrana* E : Diagram.Edges) {
+        NodeAt.Prefetch(E->Node1);
+        NodeAt.Prefetch(E->Node2);
+        GeneratorAt.Prefetch(E->Generator1);
+        GeneratorAt.Prefetch(E->Generator2);
+        Group[Count++] = E;
+        if (Count == GroupSize) AddGroup();
+    }
+    AddGroup();
     return Flat;
 }

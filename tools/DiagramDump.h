@@ -6,6 +6,8 @@
 
 class TTextOut;
 class TVoronoiDiagram;
+struct TFlatDiagram;
 
 void WriteDiagramDump(TTextOut& Out, const TVoronoiDiagram& Diagram);
+void WriteDiagramDump(TTextOut& Out, const TFlatDiagram& Diagram);
 void WriteDiagramDump(std::ostream& Out, const TVoronoiDiagram& Diagram);

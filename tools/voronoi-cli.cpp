@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "PointFile.h"
 #include "RouteReport.h"
+#include "TFlatDiagram.h"
 #include "TextOut.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
@@ -136,9 +137,8 @@ int Dump(const std::string& Path, bool Stats)
     const std::optional<std::vector<TPointRecord>> Points = ReadPoints(Path);
     if (!Points) return 1;
     Times.End("read");
-    TStderrMessages Messages;
-    TVoronoiDiagram Diagram(nullptr, &Messages);
-    Diagram.InsertPoints(*Points);
+    // Only printed, never changed: the flat diagram is all it needs.
+    const TFlatDiagram Diagram = FlatDiagramOf(*Points);
     Times.End("build");
     {
         TTextOut Text(std::cout);

@@ -4,6 +4,7 @@
 #include "DiagramDump.h"
 #include "RouteReport.h"
 #include "SearchTestSupport.h"
+#include "TFlatDiagram.h"
 #include "TextOut.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
@@ -141,6 +142,14 @@ TEST(DumpText, IsTheSameWhateverTheChunks)
     std::ostringstream Stream;
     WriteDiagramDump(Stream, Diagram);
     EXPECT_EQ(Stream.str(), Expected);
+
+    // The flat form of the diagram, as voronoi-cli dump writes a file's.
+    std::ostringstream Flat;
+    {
+        TTextOut Text(Flat, ExactChars);
+        WriteDiagramDump(Text, FlatDiagramOf(Diagram));
+    }
+    EXPECT_EQ(Flat.str(), Expected);
 
     // A text longer than the buffer goes out whole.
     std::ostringstream Long;
