@@ -245,8 +245,7 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
     if (!Intersections.empty()) CutEdges(Intersections, G);
     RemoveEnclosedEdges(G, Visited);
     RemoveIsolatedNodes();
-    DrawEdges();
-    DrawGenerators();
+    DrawChanges(G);
 }
 
 // The whole bisector of G and N lies in N's cell only when every generator,

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -19,9 +18,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -62,46 +62,20 @@ private:
     TDialogs& Dialogs;
 };
 
-// Every insertion redraws the whole diagram, so drawing while reading costs
-// far more than the insertions once a file is long. A read that has taken
-// DetachAfterMs goes on without drawing, and the picture is refreshed from
-// the diagram now and then so that the user still sees it grow. A refresh
-// is a full painting, which grows with the diagram, so refreshes are spaced
-// to take at most a fifth of the time. The event loop waits meanwhile, so
-// each refresh is put on the screen at once.
-class TReadProgress {
-public:
-    static constexpr qint64 DetachAfterMs = 500;
-    static constexpr qint64 RefreshEveryMs = 250;
+// The bytes that a record takes in a file this program wrote: how far a read
+// has come, as near as the records alone tell it.
+std::int64_t RecordBytes(const TPointRecord& P)
+{
+    auto Digits = [](std::int64_t Value) {
+        std::int64_t Count = Value < 0 ? 2 : 1;
+        for (Value /= 10; Value != 0; Value /= 10) ++Count;
+        return Count;
+    };
+    return 3 + Digits(P.X) + 2 + Digits(P.Y) + 2;
+}
 
-    TReadProgress(TVoronoiDiagram& Diagram, TPaintBox& PaintBox) : Diagram(Diagram), PaintBox(PaintBox)
-    {
-        Clock.start();
-    }
-    // Draws again from here on; the caller repaints when Detached() was true.
-    ~TReadProgress() { Diagram.SetCanvas(&PaintBox.Canvas()); }
-    TReadProgress(const TReadProgress&) = delete;
-    TReadProgress& operator=(const TReadProgress&) = delete;
-
-    bool Detached() const { return Diagram.Canvas() == nullptr; }
-
-    void RecordRead()
-    {
-        const qint64 Started = Clock.elapsed();
-        if (Started < NextRefreshMs) return;
-        if (!Detached() && Started >= DetachAfterMs) Diagram.SetCanvas(nullptr);
-        if (Detached()) PaintBox.Repaint();
-        PaintBox.Flush();
-        const qint64 Finished = Clock.elapsed();
-        NextRefreshMs = Finished + std::max(RefreshEveryMs, 4 * (Finished - Started));
-    }
-
-private:
-    TVoronoiDiagram& Diagram;
-    TPaintBox& PaintBox;
-    QElapsedTimer Clock;
-    qint64 NextRefreshMs = RefreshEveryMs;
-};
+// Thrown through the file reader when the user stops the read.
+struct TReadStopped {};
 
 } // namespace
 
@@ -390,7 +364,9 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, int X, int Y)
     ActionMessages->BeginAction();
     Modified = true;
     if (PointMode) {
-        // No repaint: the insertion draws its own changes.
+        // No repaint: the insertion draws its own changes, as one piece of
+        // work on the canvas.
+        TCanvasBatch Batch(Diagram->Canvas());
         Diagram->InsertGenerator(Diagram->AddGenerator(X, Y));
     }
     if (StartMode) {
@@ -423,14 +399,12 @@ void TForm1::PaintBox1MouseMove(int X, int Y)
 
 void TForm1::PaintBox1Paint()
 {
-    // A long read may have stopped the diagram's own drawing; a painting
-    // draws the whole picture all the same.
+    // A whole point set goes in without drawing; should a painting come
+    // meanwhile (a warning's box lets the event loop run), it still draws
+    // the whole picture.
     TCanvas* const Drawing = Diagram->Canvas();
     Diagram->SetCanvas(&PaintBox1->Canvas());
-    Diagram->DrawEdges();
-    Diagram->DrawGenerators();
-    Diagram->DrawStart();
-    Diagram->DrawTarget();
+    Diagram->Draw();
     Diagram->SetCanvas(Drawing);
     if (AStar) AStar->DrawPath();
 }
@@ -523,13 +497,18 @@ void TForm1::Open1Click()
     }
     if (Discard) {
         Vymaz();
-        if (OpenFile()) {
-            // The window shows exactly the file, whichever answer led here.
-            Modified = false;
-        } else {
+        switch (OpenFile()) {
+        case TOpened::Nothing: {
             // A cancelled dialog leaves the same usable diagram that New gives.
             TWaitCursor Wait(*Dialogs);
             InsertFrameGenerators();
+            break;
+        }
+        // The window shows exactly the file, whichever answer led here.
+        case TOpened::Whole: Modified = false; break;
+        // Only what was read before the user stopped, which New or Open
+        // would otherwise drop unasked.
+        case TOpened::Stopped: Modified = true; break;
         }
     }
     SpeedButton1Click();
@@ -557,30 +536,45 @@ bool TForm1::SaveFile()
     return true;
 }
 
-bool TForm1::OpenFile()
+TForm1::TOpened TForm1::OpenFile()
 {
     OpenDialog1.InitialDir = QDir::currentPath().toStdString();
-    if (!Dialogs->Execute(OpenDialog1)) return false;
-    ReadFileIntoDiagram(QFile::encodeName(QString::fromStdString(OpenDialog1.FileName)).toStdString());
-    PaintBox1->Repaint();
-    return true;
+    if (!Dialogs->Execute(OpenDialog1)) return TOpened::Nothing;
+    const bool Whole =
+        ReadFileIntoDiagram(QFile::encodeName(QString::fromStdString(OpenDialog1.FileName)).toStdString());
+    return Whole ? TOpened::Whole : TOpened::Stopped;
 }
 
-void TForm1::ReadFileIntoDiagram(const std::string& FileName)
+bool TForm1::ReadFileIntoDiagram(const std::string& FileName)
 {
     TWaitCursor Wait(*Dialogs);
-    TReadProgress Progress(*Diagram, *PaintBox1);
-    try {
-        ReadPointFile(FileName, [this, &Progress](const TPointRecord& P) {
-            Diagram->InsertGenerator(Diagram->AddGenerator(P.X, P.Y));
-            Progress.RecordRead();
-        });
-    } catch (const EConvertError&) {
-        // The records before the bad one stay; show them if the read had
-        // stopped drawing.
-        if (Progress.Detached()) PaintBox1->Repaint();
-        throw;
+    std::vector<TPointRecord> Points;
+    std::exception_ptr BadNumber;
+    bool Whole = true;
+    {
+        const std::unique_ptr<TProgress> Progress = Dialogs->BeginProgress("Reading points ...");
+        std::error_code NoSize;
+        const std::uintmax_t Size = std::filesystem::file_size(FileName, NoSize);
+        const std::int64_t Total = NoSize ? 0 : static_cast<std::int64_t>(Size);
+        std::int64_t Done = 0;
+        try {
+            ReadPointFile(FileName, [&](const TPointRecord& P) {
+                Points.push_back(P);
+                Done += RecordBytes(P);
+                if (!Progress->Advance(Done, Total)) throw TReadStopped();
+            });
+        } catch (const TReadStopped&) {
+            Whole = false;
+        } catch (const EConvertError&) {
+            // The records before the bad one stay, and are shown before the
+            // error is.
+            BadNumber = std::current_exception();
+        }
     }
+    Diagram->InsertPoints(Points);
+    PaintBox1->Repaint();
+    if (BadNumber) std::rethrow_exception(BadNumber);
+    return Whole;
 }
 
 void TForm1::Vymaz()

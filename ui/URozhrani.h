@@ -90,7 +90,10 @@ public:
 
     // --- File work -----------------------------------------------------------------
     bool SaveFile();
-    bool OpenFile();
+    // What Open brought in: nothing (the dialog was cancelled), the whole
+    // file, or the part of it read before the user stopped the read.
+    enum class TOpened { Nothing, Whole, Stopped };
+    TOpened OpenFile();
     void Vymaz();
     void InsertFrameGenerators();
 
@@ -109,7 +112,11 @@ private:
     void AddGap(int Width);
     void SetPanelText(int Index, const QString& Text);
     void ResetDiagram();
-    void ReadFileIntoDiagram(const std::string& FileName);
+    // Reads the file's records, showing the progress, and then builds the
+    // diagram of those read and paints it. False when the user stopped the
+    // read. A bad number ends the read as an error does, after the records
+    // before it have been built and painted.
+    bool ReadFileIntoDiagram(const std::string& FileName);
 
     // Runs a handler for Qt; an exception that leaves it is shown in the
     // error box and the window goes on.

@@ -1,8 +1,10 @@
 #pragma once
 // What the window asks of the user besides plain messages: the Yes/No/Cancel
-// prompt, the file dialogs, the wait cursor, the error box and the About
-// box. The window reaches them only through this interface, so tests can
-// give the user's answers.
+// prompt, the file dialogs, the wait cursor, the progress of long work, the
+// error box and the About box. The window reaches them only through this
+// interface, so tests can give the user's answers.
+#include <cstdint>
+#include <memory>
 #include <string>
 
 enum class TModalResult { mrYes, mrNo, mrCancel };
@@ -22,6 +24,17 @@ struct TFileDialog {
     std::string FileName;
 };
 
+// The progress of one long piece of work, with a Cancel button, for as long
+// as it lives. The box shows only once the work has taken a while, and the
+// window goes on answering (painting, moving) while the work runs.
+class TProgress {
+public:
+    virtual ~TProgress() = default;
+    // Done of Total units are done (Total 0: unknown). Called often and
+    // cheap; false once the user has asked to stop.
+    virtual bool Advance(std::int64_t Done, std::int64_t Total) = 0;
+};
+
 class TDialogs {
 public:
     virtual ~TDialogs() = default;
@@ -32,6 +45,7 @@ public:
     // False when the user cancels; otherwise Dialog.FileName is the choice.
     virtual bool Execute(TFileDialog& Dialog) = 0;
     virtual void SetCursor(TCursor Cursor) = 0;
+    virtual std::unique_ptr<TProgress> BeginProgress(const std::string& Text) = 0;
     // The application's box for an exception that left an event handler.
     virtual void ShowException(const std::string& Message) = 0;
     virtual void ShowAbout(const std::string& Title, const std::string& Text) = 0;

@@ -11,7 +11,7 @@ TPaintBox::TPaintBox(QWidget* Parent) : QWidget(Parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
-    ImageCanvas.OnChanged = [this] { ImageChanged(); };
+    ImageCanvas.OnChanged = [this](const QRect& Changed) { ImageChanged(Changed); };
 }
 
 void TPaintBox::Repaint()
@@ -19,12 +19,6 @@ void TPaintBox::Repaint()
     FullPainting();
     ImageAhead = true;
     update();
-}
-
-void TPaintBox::Flush()
-{
-    ImageAhead = true;
-    repaint();
 }
 
 void TPaintBox::FullPainting()
@@ -45,11 +39,11 @@ void TPaintBox::FullPainting()
     Painting = false;
 }
 
-void TPaintBox::ImageChanged()
+void TPaintBox::ImageChanged(const QRect& Changed)
 {
-    if (Painting || ImageAhead) return;
+    if (Painting) return;
     ImageAhead = true;
-    update();
+    update(Changed);
 }
 
 void TPaintBox::paintEvent(QPaintEvent* Event)

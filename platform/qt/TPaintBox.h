@@ -25,9 +25,6 @@ public:
 
     // A full painting now, shown at the next update of the screen.
     void Repaint();
-    // Shows the image on the screen at once, for long work that keeps the
-    // event loop waiting.
-    void Flush();
 
     QSize sizeHint() const override { return QSize(784, 484); }
 
@@ -39,7 +36,7 @@ protected:
 
 private:
     void FullPainting();
-    void ImageChanged();
+    void ImageChanged(const QRect& Changed);
 
     TImageCanvas ImageCanvas;
     // True while the next paint event only has to copy the image.

@@ -1,8 +1,13 @@
 #include "TQtDialogs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -29,7 +34,49 @@ QString Suffix(const std::string& DefaultExt)
     return Ext;
 }
 
+// Shown by hand once the work has run ShowAfterMs, so that short work never
+// flashes a box; until then the user's input waits, as the box, once up,
+// keeps it from the window.
+class TQtProgress final : public TProgress {
+public:
+    static constexpr qint64 ShowAfterMs = 300;
+    static constexpr qint64 AnswerEveryMs = 40;
+
+    explicit TQtProgress(const std::string& Text) : Box(Q(Text), "Cancel", 0, Steps, QApplication::activeWindow())
+    {
+        Box.setWindowTitle(QApplication::applicationName());
+        Box.setWindowModality(Qt::WindowModal);
+        Box.setAutoClose(false);
+        Box.setAutoReset(false);
+        // Its own timing would show it at a guess of the remaining time.
+        Box.setMinimumDuration(INT_MAX);
+        Clock.start();
+    }
+
+    bool Advance(std::int64_t Done, std::int64_t Total) override
+    {
+        const qint64 Now = Clock.elapsed();
+        if (Now < NextAnswerMs) return !Box.wasCanceled();
+        NextAnswerMs = Now + AnswerEveryMs;
+        if (Total > 0) Box.setValue(static_cast<int>(std::clamp<std::int64_t>(Done * Steps / Total, 0, Steps - 1)));
+        if (!Box.isVisible() && Now >= ShowAfterMs) Box.show();
+        QApplication::processEvents(Box.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        return !Box.wasCanceled();
+    }
+
+private:
+    static constexpr int Steps = 1000;
+    QProgressDialog Box;
+    QElapsedTimer Clock;
+    qint64 NextAnswerMs = 0;
+};
+
 } // namespace
+
+std::unique_ptr<TProgress> TQtDialogs::BeginProgress(const std::string& Text)
+{
+    return std::make_unique<TQtProgress>(Text);
+}
 
 TModalResult TQtDialogs::AskYesNoCancel(const std::string& Text)
 {

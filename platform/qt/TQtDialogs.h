@@ -6,6 +6,7 @@ public:
     TModalResult AskYesNoCancel(const std::string& Text) override;
     bool Execute(TFileDialog& Dialog) override;
     void SetCursor(TCursor Cursor) override;
+    std::unique_ptr<TProgress> BeginProgress(const std::string& Text) override;
     void ShowException(const std::string& Message) override;
     void ShowAbout(const std::string& Title, const std::string& Text) override;
 };

@@ -1,9 +1,16 @@
 // The look of the diagram, as the calls it makes on a recording canvas.
 #include "RecordingCanvas.h"
 #include "ScreenLine.h"
+#include "TestPoints.h"
 #include "UVoronoi.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <tuple>
 
 using Calls = std::vector<std::string>;
 
@@ -12,7 +19,8 @@ TEST(Draw, GeneratorIsASmallBlackCircle)
     TRecordingCanvas Canvas;
     TVoronoiDiagram Diagram(&Canvas);
     Diagram.AddGenerator(100, 50);
-    EXPECT_EQ(Canvas.Calls, (Calls{"PenWidth 2", "PenColor 000000", "Ellipse 97 47 103 53"}));
+    EXPECT_EQ(Canvas.Calls,
+              (Calls{"PenWidth 2", "PenStyle solid", "PenColor 000000", "BrushStyle solid", "Ellipse 97 47 103 53"}));
 }
 
 TEST(Draw, EdgesAndRemovedEdgesRoundHalvesToEven)
@@ -40,8 +48,9 @@ TEST(Draw, StartAndTargetAreThickCirclesOnlyOncePlaced)
     Diagram.Target = Diagram.Nodes.Add(std::make_unique<TUzel>(40.5, 50.0));
     Diagram.DrawStart();
     Diagram.DrawTarget();
-    EXPECT_EQ(Canvas.Calls, (Calls{"PenWidth 3", "PenColor 00FF00", "Ellipse 14 24 26 36", "PenWidth 3",
-                                   "PenColor 0000FF", "Ellipse 34 44 46 56"}));
+    EXPECT_EQ(Canvas.Calls, (Calls{"PenWidth 3", "PenStyle solid", "PenColor 00FF00", "BrushStyle solid",
+                                   "Ellipse 14 24 26 36", "PenWidth 3", "PenStyle solid", "PenColor 0000FF",
+                                   "BrushStyle solid", "Ellipse 34 44 46 56"}));
 }
 
 // Far nodes lie 1.0e7 away; the line is clipped before rounding, so the
@@ -72,7 +81,7 @@ TEST(Draw, FarGeneratorsAreNotDrawnButSetThePen)
     TRecordingCanvas Canvas;
     TVoronoiDiagram Diagram(&Canvas);
     Diagram.AddGenerator(2147483647, 0);
-    EXPECT_EQ(Canvas.Calls, (Calls{"PenWidth 2", "PenColor 000000"}));
+    EXPECT_EQ(Canvas.Calls, (Calls{"PenWidth 2", "PenStyle solid", "PenColor 000000", "BrushStyle solid"}));
 }
 
 TEST(Draw, NoCanvasDrawsNothing)
@@ -83,3 +92,207 @@ TEST(Draw, NoCanvasDrawsNothing)
     Diagram.DrawGenerators();
     SUCCEED();
 }
+
+namespace {
+
+void AddAndInsert(TVoronoiDiagram& Diagram, std::int64_t X, std::int64_t Y)
+{
+    Diagram.InsertGenerator(Diagram.AddGenerator(X, Y));
+}
+
+// The figures of a stretch of calls, as the canvas would draw them.
+struct TFigures {
+    // Segments drawn with each pen, "width style colour".
+    std::vector<std::tuple<std::string, int, int, int, int>> Lines;
+    // Circles: the pen and brush in force, and the rectangle.
+    std::vector<std::tuple<std::string, int, int, int, int>> Ellipses;
+};
+
+TFigures Figures(Calls::const_iterator From, Calls::const_iterator To)
+{
+    TFigures Result;
+    std::string Width = "?", Style = "?", Color = "?", Brush = "solid";
+    int X = 0, Y = 0;
+    for (auto C = From; C != To; ++C) {
+        int A, B, P, Q;
+        char Word[16];
+        if (std::sscanf(C->c_str(), "PenWidth %15s", Word) == 1) Width = Word;
+        else if (std::sscanf(C->c_str(), "PenStyle %15s", Word) == 1) Style = Word;
+        else if (std::sscanf(C->c_str(), "PenColor %15s", Word) == 1) Color = Word;
+        else if (std::sscanf(C->c_str(), "BrushStyle %15s", Word) == 1) Brush = Word;
+        else if (std::sscanf(C->c_str(), "MoveTo %d %d", &A, &B) == 2) X = A, Y = B;
+        else if (std::sscanf(C->c_str(), "LineTo %d %d", &A, &B) == 2) {
+            Result.Lines.emplace_back(Width + " " + Style + " " + Color, X, Y, A, B);
+            X = A, Y = B;
+        } else if (std::sscanf(C->c_str(), "Ellipse %d %d %d %d", &A, &B, &P, &Q) == 4)
+            Result.Ellipses.emplace_back(Width + " " + Style + " " + Color + " brush " + Brush, A, B, P, Q);
+    }
+    return Result;
+}
+
+// Whether the segment between two pixels passes through the rectangle.
+bool SegmentMeets(int X1, int Y1, int X2, int Y2, const TPixelRect& R)
+{
+    double T0 = 0.0, T1 = 1.0;
+    const double Dx = X2 - X1, Dy = Y2 - Y1;
+    const double P[4] = {-Dx, Dx, -Dy, Dy};
+    const double Q[4] = {X1 - static_cast<double>(R.Left), R.Right - static_cast<double>(X1),
+                         Y1 - static_cast<double>(R.Top), R.Bottom - static_cast<double>(Y1)};
+    for (int I = 0; I < 4; ++I) {
+        if (P[I] == 0.0) {
+            if (Q[I] < 0.0) return false;
+            continue;
+        }
+        const double T = Q[I] / P[I];
+        if (P[I] < 0.0) T0 = std::max(T0, T);
+        else T1 = std::min(T1, T);
+    }
+    return T0 <= T1;
+}
+
+bool RectsMeet(const TPixelRect& A, const TPixelRect& B)
+{
+    return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
+}
+
+// The segment an edge is drawn as.
+std::tuple<int, int, int, int> ScreenSegment(const THrana* E)
+{
+    TRecordingCanvas Line;
+    DrawClippedLine(Line, E->Node1->X, E->Node1->Y, E->Node2->X, E->Node2->Y);
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    if (Line.Calls.size() == 2) {
+        std::sscanf(Line.Calls[0].c_str(), "MoveTo %d %d", &X1, &Y1);
+        std::sscanf(Line.Calls[1].c_str(), "LineTo %d %d", &X2, &Y2);
+    }
+    return {X1, Y1, X2, Y2};
+}
+
+const std::string EdgePen = "1 solid 000000";
+const std::string InsidePen = "2 clear 000000 brush solid";
+const std::string OutlinePen = "2 solid 000000 brush clear";
+
+// The calls of a whole painting of Points with the frame, Start and Target.
+Calls WholePainting(const TPoints& Points)
+{
+    TRecordingCanvas Canvas;
+    TVoronoiDiagram Diagram(&Canvas);
+    for (const auto& [X, Y] : TPoints{{5000, 26213}, {-23371, -15607}, {23371, -15607}}) AddAndInsert(Diagram, X, Y);
+    for (const auto& [X, Y] : Points) AddAndInsert(Diagram, X, Y);
+    Diagram.Start = Diagram.Nodes.Add(std::make_unique<TUzel>(20.0, 30.0));
+    Diagram.Target = Diagram.Nodes.Add(std::make_unique<TUzel>(40.0, 50.0));
+    Canvas.Calls.clear();
+    Diagram.Draw();
+    return Canvas.Calls;
+}
+
+std::size_t PenAndBrushSettings(const Calls& All)
+{
+    return std::count_if(All.begin(), All.end(),
+                         [](const std::string& C) { return C.rfind("Pen", 0) == 0 || C.rfind("Brush", 0) == 0; });
+}
+
+} // namespace
+
+TEST(Draw, AWholePaintingDrawsInLayersAndSetsEachPenOnce)
+{
+    const TPoints Points{{100, 100}, {200, 120}, {150, 200}, {104, 103}};
+    const Calls All = WholePainting(Points);
+    ASSERT_GE(All.size(), 2u);
+    EXPECT_EQ(All.front(), "BeginBatch");
+    EXPECT_EQ(All.back(), "EndBatch");
+    const TFigures Drawn = Figures(All.begin(), All.end());
+    for (const auto& Line : Drawn.Lines) EXPECT_EQ(std::get<0>(Line), EdgePen);
+    // Every circle's inside, then every outline, then Start and Target.
+    const std::size_t Count = 3 + Points.size();
+    ASSERT_EQ(Drawn.Ellipses.size(), 2 * Count + 2);
+    for (std::size_t I = 0; I < Count; ++I) {
+        EXPECT_EQ(std::get<0>(Drawn.Ellipses[I]), InsidePen);
+        EXPECT_EQ(std::get<0>(Drawn.Ellipses[Count + I]), OutlinePen);
+    }
+    EXPECT_EQ(std::get<0>(Drawn.Ellipses[2 * Count]), "3 solid 00FF00 brush solid");
+    EXPECT_EQ(std::get<0>(Drawn.Ellipses[2 * Count + 1]), "3 solid 0000FF brush solid");
+    // Ten times the figures, not one pen more.
+    EXPECT_EQ(PenAndBrushSettings(WholePainting(RandomPixels(20261220, 40, 784, 484))), PenAndBrushSettings(All));
+}
+
+// A click draws again, within one patch, every figure that has a pixel in
+// the patch, and the patch holds every pixel the click changed: the traces,
+// the new circle and the new cell's edges. Generators a few pixels apart,
+// so that circles overlap each other and the edges.
+class TClickPatchTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(TClickPatchTest, DrawsEveryFigureThatMeetsThePatchAndNothingFarOff)
+{
+    TRecordingCanvas Canvas;
+    Canvas.Window = {0, 0, 299, 199};
+    TVoronoiDiagram Diagram(&Canvas);
+    for (const auto& [X, Y] : TPoints{{5000, 26213}, {-23371, -15607}, {23371, -15607}}) AddAndInsert(Diagram, X, Y);
+    for (const auto& [X, Y] : RandomPixels(GetParam(), 300, 300, 200)) AddAndInsert(Diagram, X, Y);
+
+    for (const auto& [X, Y] : RandomPixels(GetParam() + 1, 12, 320, 220)) {
+        Canvas.Calls.clear();
+        if (!Diagram.AddGenerator(X - 10, Y - 10)) continue;
+        SCOPED_TRACE("insertion at " + std::to_string(X - 10) + ", " + std::to_string(Y - 10));
+        const TGenerator* G = Diagram.Generators.back().get();
+        Diagram.InsertGenerator(Diagram.Generators.back().get());
+
+        const auto Begin = std::find_if(Canvas.Calls.begin(), Canvas.Calls.end(),
+                                        [](const std::string& C) { return C.rfind("BeginPatch", 0) == 0; });
+        ASSERT_NE(Begin, Canvas.Calls.end());
+        const auto End = std::find(Begin, Canvas.Calls.end(), "EndPatch");
+        ASSERT_NE(End, Canvas.Calls.end());
+        TPixelRect Patch;
+        ASSERT_EQ(std::sscanf(Begin->c_str(), "BeginPatch %d %d %d %d", &Patch.Left, &Patch.Top, &Patch.Right,
+                              &Patch.Bottom),
+                  4);
+        EXPECT_TRUE(RectsMeet(Patch, Canvas.Window) && Patch.Left >= 0 && Patch.Bottom <= 199);
+
+        // What changed lies in the patch, where it lies in the window.
+        const TFigures Before = Figures(Canvas.Calls.begin(), Begin);
+        for (const auto& [Pen, X1, Y1, X2, Y2] : Before.Lines)
+            for (const auto& [Px, Py] : {std::pair{X1, Y1}, std::pair{X2, Y2}, std::pair{(X1 + X2) / 2, (Y1 + Y2) / 2}})
+                if (RectsMeet({Px, Py, Px, Py}, Canvas.Window)) {
+                    EXPECT_TRUE(RectsMeet({Px, Py, Px, Py}, Patch)) << Pen << " trace at " << Px << ", " << Py;
+                }
+        for (const THrana* E : G->Edges) {
+            const auto [X1, Y1, X2, Y2] = ScreenSegment(E);
+            if (SegmentMeets(X1, Y1, X2, Y2, Canvas.Window)) {
+                EXPECT_TRUE(SegmentMeets(X1, Y1, X2, Y2, Patch)) << "new edge " << X1 << " " << Y1 << " " << X2 << " " << Y2;
+            }
+        }
+
+        const TFigures Drawn = Figures(Begin, End);
+        std::set<std::tuple<int, int, int, int>> Lines;
+        for (const auto& [Pen, X1, Y1, X2, Y2] : Drawn.Lines) {
+            EXPECT_EQ(Pen, EdgePen);
+            Lines.emplace(X1, Y1, X2, Y2);
+            // Nothing is drawn far from the patch.
+            EXPECT_TRUE(SegmentMeets(X1, Y1, X2, Y2, {Patch.Left - 8, Patch.Top - 8, Patch.Right + 8, Patch.Bottom + 8}));
+        }
+        for (const THrana* E : Diagram.Edges) {
+            const auto Segment = ScreenSegment(E);
+            const auto [X1, Y1, X2, Y2] = Segment;
+            if (SegmentMeets(X1, Y1, X2, Y2, Patch)) {
+                EXPECT_TRUE(Lines.count(Segment)) << "edge " << X1 << " " << Y1 << " " << X2 << " " << Y2;
+            }
+        }
+        std::set<std::tuple<std::string, int, int>> Circles;
+        for (const auto& [Pen, X1, Y1, X2, Y2] : Drawn.Ellipses) {
+            Circles.emplace(Pen, X1 + 3, Y1 + 3);
+            EXPECT_TRUE(RectsMeet({X1 - 8, Y1 - 8, X2 + 8, Y2 + 8}, Patch));
+        }
+        // Insides before outlines.
+        const auto FirstOutline = std::find_if(Drawn.Ellipses.begin(), Drawn.Ellipses.end(),
+                                               [](const auto& E) { return std::get<0>(E) == OutlinePen; });
+        EXPECT_TRUE(std::all_of(FirstOutline, Drawn.Ellipses.end(), [](const auto& E) { return std::get<0>(E) == OutlinePen; }));
+        for (const auto& H : Diagram.Generators) {
+            const int Hx = static_cast<int>(H->X), Hy = static_cast<int>(H->Y);
+            if (!RectsMeet({Hx - 3, Hy - 3, Hx + 3, Hy + 3}, Patch)) continue;
+            EXPECT_TRUE(Circles.count({InsidePen, Hx, Hy})) << "inside of " << Hx << ", " << Hy;
+            EXPECT_TRUE(Circles.count({OutlinePen, Hx, Hy})) << "outline of " << Hx << ", " << Hy;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TClickPatchTest, ::testing::Values(20261217u, 20261218u, 20261219u));

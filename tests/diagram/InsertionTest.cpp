@@ -116,7 +116,7 @@ TEST_P(GeneralPosition, EveryInsertionGivesTheVoronoiDiagram)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneralPosition, testing::Range(1u, 41u));
 
-TEST(Insertion, DrawsRemovedEdgesDottedThenAllEdgesThenAllGenerators)
+TEST(Insertion, DrawsRemovedEdgesDottedThenDrawsTheirPartAgain)
 {
     TRecordingCanvas Canvas;
     TVoronoiDiagram Diagram(&Canvas);
@@ -128,16 +128,15 @@ TEST(Insertion, DrawsRemovedEdgesDottedThenAllEdgesThenAllGenerators)
     const std::vector<std::string>& C = Canvas.Calls;
     auto Count = [&](const std::string& Call) { return std::count(C.begin(), C.end(), Call); };
     // The new generator first, then the insertion's own drawing.
-    ASSERT_GE(C.size(), 3u);
-    EXPECT_EQ(C[2].rfind("Ellipse", 0), 0u);
-    auto FirstSolid = std::find(C.begin(), C.end(), "PenStyle solid");
+    ASSERT_GE(C.size(), 5u);
+    EXPECT_EQ(C[4].rfind("Ellipse", 0), 0u);
+    auto Patch = std::find_if(C.begin(), C.end(), [](const std::string& S) { return S.rfind("BeginPatch", 0) == 0; });
     auto LastDot = std::find(C.rbegin(), C.rend(), "PenStyle dot");
-    ASSERT_NE(FirstSolid, C.end());
+    ASSERT_NE(Patch, C.end());
     ASSERT_NE(LastDot, C.rend());
-    EXPECT_LT(LastDot.base() - C.begin(), FirstSolid - C.begin()) << "removed edges come before the redraw";
+    EXPECT_LT(LastDot.base() - C.begin(), Patch - C.begin()) << "removed edges come before the redraw";
     EXPECT_GE(Count("PenColor C0C0C0"), 1);
-    EXPECT_EQ(Count("PenStyle solid"), static_cast<long>(Diagram.Edges.Count()));
-    EXPECT_EQ(Count("PenWidth 2"), static_cast<long>(Diagram.Generators.size()) + 1);
+    EXPECT_NE(std::find(Patch, C.end(), "EndPatch"), C.end());
     // Every pen change to dotted silver is followed by one line.
     for (std::size_t I = 0; I + 3 < C.size(); ++I)
         if (C[I] == "PenStyle dot") {
@@ -147,8 +146,8 @@ TEST(Insertion, DrawsRemovedEdgesDottedThenAllEdgesThenAllGenerators)
         }
     // The generators come last: after the final edge line only circles.
     auto LastLine = std::find_if(C.rbegin(), C.rend(), [](const std::string& S) { return S.rfind("LineTo", 0) == 0; });
-    const long Tail = LastLine - C.rbegin();
-    EXPECT_EQ(Tail, static_cast<long>(3 * Diagram.Generators.size()));
+    EXPECT_TRUE(std::none_of(C.rbegin(), LastLine, [](const std::string& S) { return S.rfind("MoveTo", 0) == 0; }));
+    EXPECT_GT(std::count_if(C.rbegin(), LastLine, [](const std::string& S) { return S.rfind("Ellipse", 0) == 0; }), 0);
 }
 
 // A walk that would go round for ever is stopped after as many steps as

@@ -85,13 +85,13 @@ public:
     void LineTo(int, int) override { Raise(); }
     void Ellipse(int, int, int, int) override { Raise(); }
 
-private:
     void Raise()
     {
         ++Raised;
         Form->Diagram->Messages().Warning(WarningText);
     }
 
+private:
     const std::unique_ptr<TForm1>& Form;
 };
 
@@ -119,6 +119,9 @@ protected:
         // A file read and a reset insert into a diagram made inside the
         // command; the hourglass goes up just before they start.
         Dialogs.OnHourglass = [this] { Form->Diagram->SetCanvas(&Flood); };
+        // A file's points go in all at once, without drawing, after the
+        // read: each record read warns instead.
+        Dialogs.OnProgress = [this] { Flood.Raise(); };
     }
     // The diagram may still hold Flood.
     ~TWarningFloodTest() override { Form.reset(); }

@@ -318,6 +318,10 @@ TEST_P(TReadTest, InsertsTheRecordsInFileOrder)
     }
     // The hourglass was shown while reading and is gone on every path.
     EXPECT_NE(std::find(Dialogs.Cursors.begin(), Dialogs.Cursors.end(), TCursor::crHourGlass), Dialogs.Cursors.end());
+    // What was read is on the picture, the error or not.
+    const QImage Shown = Form->PaintBox1->Image().copy();
+    Form->PaintBox1->Repaint();
+    EXPECT_EQ(Form->PaintBox1->Image(), Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -385,4 +389,45 @@ TEST_F(TWindowTest, ALongFileEndsWithTheCanvasBackAndTheWholePicture)
     const QImage AfterReading = Form->PaintBox1->Image();
     Form->PaintBox1->Repaint();
     EXPECT_EQ(Form->PaintBox1->Image(), AfterReading);
+}
+
+// --- The progress of a read -------------------------------------------------------------------
+
+TEST_F(TWindowTest, CancellingTheReadKeepsTheRecordsReadSoFar)
+{
+    WriteBytes(PathOf("in.txt"), FrameText + Record(100, 200) + Record(300, 300) + Record(400, 100));
+    Form->SpeedButton3->click();
+    Dialogs.Files.push_back(PathOf("in.txt"));
+    Dialogs.CancelAtStep = 4;
+    Form->Open1->trigger();
+
+    EXPECT_EQ(Generators(), FramePlus({{100, 200}}));
+    EXPECT_TRUE(Dialogs.Errors.empty());
+    // The window shows only a part of the file: New asks before dropping it.
+    EXPECT_TRUE(Form->Modified);
+    EXPECT_TRUE(Form->PointMode);
+    const QImage Shown = Form->PaintBox1->Image().copy();
+    Form->PaintBox1->Repaint();
+    EXPECT_EQ(Form->PaintBox1->Image(), Shown);
+}
+
+TEST_F(TWindowTest, TheProgressOfAReadFollowsTheBytesOfItsRecords)
+{
+    std::string Text;
+    std::vector<std::int64_t> Ends;
+    for (const auto& [X, Y] : FramePlus({{100, 200}, {-5, 400}, {2147483647, -2147483648LL}, {0, 7}})) {
+        Text += Record(static_cast<int>(X), static_cast<int>(Y));
+        Ends.push_back(static_cast<std::int64_t>(Text.size()));
+    }
+    WriteBytes(PathOf("in.txt"), Text);
+    Dialogs.Files.push_back(PathOf("in.txt"));
+    Form->Open1->trigger();
+
+    ASSERT_EQ(Dialogs.Progresses.size(), 1u);
+    ASSERT_EQ(Dialogs.Steps.size(), Ends.size());
+    for (std::size_t I = 0; I < Ends.size(); ++I) {
+        EXPECT_EQ(Dialogs.Steps[I].first, Ends[I]) << "record " << I;
+        EXPECT_EQ(Dialogs.Steps[I].second, static_cast<std::int64_t>(Text.size()));
+    }
+    EXPECT_FALSE(Form->Modified);
 }

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <vector>
+
 namespace {
 
 int CountPixels(const QImage& Image, TColor Color)
@@ -16,6 +18,55 @@ int CountPixels(const QImage& Image, TColor Color)
             if (Image.pixel(X, Y) == Wanted) ++Count;
     return Count;
 }
+
+// Passes every call on to the paint box's canvas and keeps the dotted lines:
+// the traces of removed edges, which only the clicks draw.
+class TTraceKeeper final : public TCanvas {
+public:
+    struct TLine {
+        int X1, Y1, X2, Y2;
+    };
+
+    explicit TTraceKeeper(TCanvas& Shown) : Shown(Shown) {}
+
+    std::vector<TLine> Traces;
+
+    void SetPenWidth(int Width) override { Shown.SetPenWidth(Width); }
+    void SetPenColor(TColor Color) override { Shown.SetPenColor(Color); }
+    void SetPenStyle(TPenStyle Style) override
+    {
+        PenStyle = Style;
+        Shown.SetPenStyle(Style);
+    }
+    void SetPenMode(TPenMode Mode) override { Shown.SetPenMode(Mode); }
+    void SetBrushColor(TColor Color) override { Shown.SetBrushColor(Color); }
+    void SetBrushStyle(TBrushStyle Style) override { Shown.SetBrushStyle(Style); }
+    void MoveTo(int X, int Y) override
+    {
+        PenX = X;
+        PenY = Y;
+        Shown.MoveTo(X, Y);
+    }
+    void LineTo(int X, int Y) override
+    {
+        if (PenStyle == TPenStyle::psDot) Traces.push_back({PenX, PenY, X, Y});
+        PenX = X;
+        PenY = Y;
+        Shown.LineTo(X, Y);
+    }
+    void Ellipse(int X1, int Y1, int X2, int Y2) override { Shown.Ellipse(X1, Y1, X2, Y2); }
+    TPixelRect Area() const override { return Shown.Area(); }
+    void BeginBatch() override { Shown.BeginBatch(); }
+    void EndBatch() override { Shown.EndBatch(); }
+    void BeginPatch(const TPixelRect& Rect) override { Shown.BeginPatch(Rect); }
+    void EndPatch() override { Shown.EndPatch(); }
+
+private:
+    TCanvas& Shown;
+    TPenStyle PenStyle = TPenStyle::psSolid;
+    int PenX = 0;
+    int PenY = 0;
+};
 
 } // namespace
 
@@ -103,4 +154,88 @@ TEST_F(TPictureTest, TheRouteIsDrawnInNavyOverEverythingAtEveryPainting)
         Form->PaintBox1->Repaint();
     }
     EXPECT_TRUE(Messages.Informations.empty());
+}
+
+// A click draws only what it changed. What it leaves must be what a whole
+// painting of the diagram gives, over the traces that the clicks since the
+// last painting drew: those stay, beneath everything a painting draws.
+class TClickPictureTest : public TPictureTest {
+protected:
+    TTraceKeeper Keeper{Form->PaintBox1->Canvas()};
+
+    TClickPictureTest() { Form->Diagram->SetCanvas(&Keeper); }
+    ~TClickPictureTest() override { Form->Diagram->SetCanvas(&Form->PaintBox1->Canvas()); }
+
+    // A whole painting of the diagram as it is, on a fresh image, with the
+    // traces drawn first, as the diagram draws them.
+    QImage WholePainting()
+    {
+        const QImage& Shown = Form->PaintBox1->Image();
+        TImageCanvas Reference;
+        Reference.Resize(Shown.width(), Shown.height(), Form->PaintBox1->Color);
+        Reference.SetBrushColor(Form->PaintBox1->Color);
+        Reference.SetPenWidth(1);
+        Reference.SetPenStyle(TPenStyle::psDot);
+        Reference.SetPenColor(clSilver);
+        for (const TTraceKeeper::TLine& L : Keeper.Traces) {
+            Reference.MoveTo(L.X1, L.Y1);
+            Reference.LineTo(L.X2, L.Y2);
+        }
+        Form->Diagram->SetCanvas(&Reference);
+        Form->Diagram->Draw();
+        Form->Diagram->SetCanvas(&Keeper);
+        return Reference.Image().copy();
+    }
+
+    // Presses each point and compares the picture after each press.
+    void ExpectEveryClickLeavesAWholePainting(const TPoints& Points)
+    {
+        for (const auto& [X, Y] : Points) {
+            Press(static_cast<int>(X), static_cast<int>(Y));
+            // Lets the drawing area show the change, as it does between clicks.
+            QApplication::processEvents();
+            ASSERT_EQ(Form->PaintBox1->Image(), WholePainting()) << "after the click at " << X << ", " << Y;
+        }
+        EXPECT_FALSE(Keeper.Traces.empty());
+        // The reference is the paint box's own painting: without the traces
+        // it is what a repaint gives.
+        Keeper.Traces.clear();
+        Form->PaintBox1->Repaint();
+        EXPECT_EQ(Form->PaintBox1->Image(), WholePainting());
+    }
+};
+
+TEST_F(TClickPictureTest, CirclesThatOverlapEachOtherAndTheEdgesAndTraces)
+{
+    // Generators a few pixels apart: their circles overlap, edges run
+    // through circles, and the traces of removed edges cross circles that
+    // stay.
+    TPoints Points{{300, 200}, {306, 203}, {303, 196}, {309, 198}, {298, 207}, {304, 200}, {301, 204}, {307, 194}};
+    for (const auto& P : RandomPixels(20261215, 60, 90, 60)) Points.emplace_back(P.first + 420, P.second + 260);
+    ExpectEveryClickLeavesAWholePainting(Points);
+}
+
+TEST_F(TClickPictureTest, SparsePointsWithEdgesAcrossTheWholeAreaAndBeyondItsBorders)
+{
+    // Early clicks give long edges from border to border; later ones cut
+    // them. Points on and beyond the borders change pixels only partly
+    // inside the picture, or none at all.
+    TPoints Points{{0, 0}, {783, 483}, {392, 242}, {-40, 200}, {783, 0}, {0, 483}, {820, 300}, {391, 3}};
+    for (const auto& P : RandomPixels(20261216, 40, 784, 484)) Points.push_back(P);
+    ExpectEveryClickLeavesAWholePainting(Points);
+}
+
+TEST_F(TClickPictureTest, StartStaysOverTheCellsInsertedAroundIt)
+{
+    // The window takes no points once Start is placed; the diagram does.
+    for (const auto& [X, Y] : TPoints{{200, 150}, {400, 300}, {600, 120}}) Press(X, Y);
+    Form->SpeedButton3->click();
+    Press(350, 220);
+    // Placing Start repainted the whole picture.
+    Keeper.Traces.clear();
+    for (const auto& [X, Y] : TPoints{{352, 224}, {345, 214}, {360, 220}, {340, 230}}) {
+        TCanvasBatch Batch(&Keeper);
+        Form->Diagram->InsertGenerator(Form->Diagram->AddGenerator(X, Y));
+    }
+    EXPECT_EQ(Form->PaintBox1->Image(), WholePainting());
 }

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TScriptedDialogs final : public TDialogs {
@@ -23,12 +26,20 @@ public:
     // Runs each time the hourglass goes up, which a command does just before
     // its long work: a test's way into the middle of a file read or a reset.
     std::function<void()> OnHourglass;
+    // The user presses Cancel on the progress box at this step of the work
+    // (counted from 1 over every progress); never when nullopt.
+    std::optional<std::size_t> CancelAtStep;
+    // Runs at each step of a progress: a test's way into long work.
+    std::function<void()> OnProgress;
 
     std::vector<std::string> Prompts;
     std::vector<TFileDialog> Shown;
     std::vector<std::string> Errors;
     std::vector<std::string> Abouts;
     std::vector<TCursor> Cursors;
+    std::vector<std::string> Progresses;
+    // Done and Total of every step.
+    std::vector<std::pair<std::int64_t, std::int64_t>> Steps;
 
     TModalResult AskYesNoCancel(const std::string& Text) override
     {
@@ -66,10 +77,34 @@ public:
         if (Cursor == TCursor::crHourGlass && OnHourglass) OnHourglass();
     }
 
+    std::unique_ptr<TProgress> BeginProgress(const std::string& Text) override
+    {
+        Progresses.push_back(Text);
+        return std::make_unique<TScriptedProgress>(*this);
+    }
+
     void ShowException(const std::string& Message) override { Errors.push_back(Message); }
     void ShowAbout(const std::string& Title, const std::string& Text) override { Abouts.push_back(Title + "\n" + Text); }
 
     TCursor CurrentCursor() const { return Cursors.empty() ? TCursor::crDefault : Cursors.back(); }
+
+private:
+    class TScriptedProgress final : public TProgress {
+    public:
+        explicit TScriptedProgress(TScriptedDialogs& Dialogs) : Dialogs(Dialogs) {}
+
+        bool Advance(std::int64_t Done, std::int64_t Total) override
+        {
+            Dialogs.Steps.emplace_back(Done, Total);
+            if (Dialogs.OnProgress) Dialogs.OnProgress();
+            if (Dialogs.CancelAtStep == Dialogs.Steps.size()) Cancelled = true;
+            return !Cancelled;
+        }
+
+    private:
+        TScriptedDialogs& Dialogs;
+        bool Cancelled = false;
+    };
 };
 
 // The dialogs of the application object that the test program runs.

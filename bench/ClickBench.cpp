@@ -1,0 +1,144 @@
+// The window's drawing on a diagram of the three frame generators and
+// 100,000 random distinct points, built once from a fixed seed outside the
+// timed loop, on the offscreen platform:
+// - Click: one press in point mode, the insertion and its drawing, and the
+//   update of the screen that shows it. Every press adds a point at a free
+//   pixel of the drawing area, so the diagram grows by one each iteration.
+// - FullPainting: the whole picture drawn again and put on the screen.
+// The argument is how the points spread:
+// - 0: over a square ten times the drawing area's sides, at the density of
+//   a busy picture; about a hundredth of the figures lie in the window.
+// - 1: all over the drawing area itself, so that every figure is drawn:
+//   far denser than anyone clicks, the most a painting can have to do.
+#include "Dialogs.h"
+#include "Messages.h"
+#include "URozhrani.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int Points = 100000;
+
+class TQuietProgress final : public TProgress {
+public:
+    bool Advance(std::int64_t, std::int64_t) override { return true; }
+};
+
+class TQuietDialogs final : public TDialogs {
+public:
+    TModalResult AskYesNoCancel(const std::string&) override { return TModalResult::mrCancel; }
+    bool Execute(TFileDialog&) override { return false; }
+    void SetCursor(TCursor) override {}
+    std::unique_ptr<TProgress> BeginProgress(const std::string&) override
+    {
+        return std::make_unique<TQuietProgress>();
+    }
+    void ShowException(const std::string&) override {}
+    void ShowAbout(const std::string&, const std::string&) override {}
+};
+
+class TCountingMessages final : public TMessages {
+public:
+    int Warnings = 0;
+    void Warning(const std::string&) override { ++Warnings; }
+    void Information(const std::string&) override {}
+};
+
+struct TWindow {
+    TQuietDialogs Dialogs;
+    TCountingMessages Messages;
+    TForm1 Form{&Dialogs, &Messages};
+    // Free pixels of the drawing area in random order, for the presses.
+    std::vector<std::pair<int, int>> Presses;
+    std::size_t NextPress = 0;
+};
+
+TWindow& Window(int Spread)
+{
+    static std::unique_ptr<TWindow> Built[2];
+    if (!Built[Spread]) {
+        auto W = std::make_unique<TWindow>();
+        W->Form.show();
+        QApplication::processEvents();
+        const int Width = W->Form.PaintBox1->width();
+        const int Height = W->Form.PaintBox1->height();
+        const int Scale = Spread == 0 ? 10 : 1;
+        std::mt19937 Random(20261214 + Spread);
+        std::uniform_int_distribution<int> X(0, Width * Scale - 1);
+        std::uniform_int_distribution<int> Y(0, Height * Scale - 1);
+        std::set<std::pair<int, int>> Taken;
+        std::vector<TPointRecord> Records;
+        while (static_cast<int>(Records.size()) < Points) {
+            const std::pair<int, int> P{X(Random), Y(Random)};
+            if (Taken.insert(P).second) Records.push_back({P.first, P.second});
+        }
+        W->Form.Diagram->InsertPoints(Records);
+        for (int Px = 0; Px < Width; ++Px)
+            for (int Py = 0; Py < Height; ++Py)
+                if (!Taken.contains({Px, Py})) W->Presses.emplace_back(Px, Py);
+        std::shuffle(W->Presses.begin(), W->Presses.end(), Random);
+        W->Form.PaintBox1->Repaint();
+        QApplication::processEvents();
+        Built[Spread] = std::move(W);
+    }
+    return *Built[Spread];
+}
+
+void Counters(benchmark::State& State, const TWindow& W)
+{
+    State.counters["generators"] = static_cast<double>(W.Form.Diagram->Generators.size());
+    State.counters["edges"] = static_cast<double>(W.Form.Diagram->Edges.Count());
+    // Anything but 0 means the diagram itself is wrong.
+    State.counters["insertion_warnings"] = W.Messages.Warnings;
+}
+
+void Click(benchmark::State& State)
+{
+    TWindow& W = Window(static_cast<int>(State.range(0)));
+    for (auto _ : State) {
+        if (W.NextPress == W.Presses.size()) {
+            State.SkipWithError("no free pixel left");
+            break;
+        }
+        const auto [X, Y] = W.Presses[W.NextPress++];
+        W.Form.PaintBox1MouseDown(Qt::LeftButton, X, Y);
+        QApplication::processEvents();
+    }
+    Counters(State, W);
+}
+
+void FullPainting(benchmark::State& State)
+{
+    TWindow& W = Window(static_cast<int>(State.range(0)));
+    for (auto _ : State) {
+        W.Form.PaintBox1->Repaint();
+        QApplication::processEvents();
+    }
+    Counters(State, W);
+}
+
+} // namespace
+
+BENCHMARK(Click)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullPainting)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication Application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
