@@ -5,6 +5,8 @@
 //   update of the screen that shows it. Every press adds a point at a free
 //   pixel of the drawing area, so the diagram grows by one each iteration.
 // - FullPainting: the whole picture drawn again and put on the screen.
+// - OpenFile: File > Open of a file of the frame and 100,000 random distinct
+//   points in 4000 x 4000, up to the finished picture on the screen.
 // The argument is how the points spread:
 // - 0: over a square ten times the drawing area's sides, at the density of
 //   a busy picture; about a hundredth of the figures lie in the window.
@@ -12,6 +14,7 @@
 //   far denser than anyone clicks, the most a painting can have to do.
 #include "Dialogs.h"
 #include "Messages.h"
+#include "PointFile.h"
 #include "URozhrani.h"
 
 #include <QApplication>
@@ -19,9 +22,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,6 +51,28 @@ public:
     }
     void ShowException(const std::string&) override {}
     void ShowAbout(const std::string&, const std::string&) override {}
+};
+
+// Answers every file dialog with one file, and Open's question with No.
+class TOpeningDialogs final : public TDialogs {
+public:
+    explicit TOpeningDialogs(std::string Path) : Path(std::move(Path)) {}
+    TModalResult AskYesNoCancel(const std::string&) override { return TModalResult::mrNo; }
+    bool Execute(TFileDialog& Dialog) override
+    {
+        Dialog.FileName = Path;
+        return true;
+    }
+    void SetCursor(TCursor) override {}
+    std::unique_ptr<TProgress> BeginProgress(const std::string&) override
+    {
+        return std::make_unique<TQuietProgress>();
+    }
+    void ShowException(const std::string&) override {}
+    void ShowAbout(const std::string&, const std::string&) override {}
+
+private:
+    std::string Path;
 };
 
 class TCountingMessages final : public TMessages {
@@ -127,8 +155,40 @@ void FullPainting(benchmark::State& State)
     Counters(State, W);
 }
 
+std::string WriteOpenFile()
+{
+    std::vector<TPointRecord> Records{{5000, 26213}, {-23371, -15607}, {23371, -15607}};
+    std::mt19937 Random(20261215);
+    std::uniform_int_distribution<int> Coordinate(0, 3999);
+    std::set<std::pair<int, int>> Taken;
+    while (static_cast<int>(Records.size()) < Points + 3) {
+        const std::pair<int, int> P{Coordinate(Random), Coordinate(Random)};
+        if (Taken.insert(P).second) Records.push_back({P.first, P.second});
+    }
+    const std::string Path = (std::filesystem::temp_directory_path() / "voronoi-open-bench.txt").string();
+    std::ofstream(Path, std::ios::binary) << FormatPointText(Records);
+    return Path;
+}
+
+void OpenFile(benchmark::State& State)
+{
+    const std::string Path = WriteOpenFile();
+    TOpeningDialogs Dialogs(Path);
+    TCountingMessages Messages;
+    TForm1 Form(&Dialogs, &Messages);
+    Form.show();
+    QApplication::processEvents();
+    for (auto _ : State) {
+        Form.Open1Click();
+        QApplication::processEvents();
+    }
+    State.counters["generators"] = static_cast<double>(Form.Diagram->Generators.size());
+    std::filesystem::remove(Path);
+}
+
 } // namespace
 
+BENCHMARK(OpenFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(Click)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullPainting)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
