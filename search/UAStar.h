@@ -30,12 +30,12 @@
 //
 // Cost: proportional to the nodes reached (times the log of the number
 // waiting, for the heap), never to the size of the whole diagram.
+#include "TQuadHeap.h"
 #include "UVoronoi.h"
 
 #include <bit>
 #include <cstdint>
 #include <memory>
-#include <queue>
 #include <vector>
 
 class TCanvas;
@@ -106,14 +106,11 @@ private:
         // Adding +0 turns a -0 into +0, the same cost.
         return std::uint64_t{std::bit_cast<std::uint32_t>(Cost + 0.0f)} << 32 | Order;
     }
-    // The heap's top is the entry with the smallest (Cost, Order).
-    struct TComesLater {
-        bool operator()(const TEntry& A, const TEntry& B) const { return A.Key > B.Key; }
-    };
 
     TCanvas* Canvas;
     TMessages* Messages;
-    std::priority_queue<TEntry, std::vector<TEntry>, TComesLater> Heap;
+    // The top is the entry with the smallest (Cost, Order).
+    TQuadHeap<TEntry> Heap;
     // Every node marked, in the order reached: a node's SearchOrder is its
     // place here (a 32-bit order: no diagram that fits in memory has 2^32
     // nodes).
