@@ -11,9 +11,6 @@ int ScreenCoordinate(double Value)
     return static_cast<int>(std::nearbyint(Value));
 }
 
-namespace {
-
-// One Liang-Barsky boundary: narrows [T0, T1] to where P * t <= Q holds.
 bool ClipBoundary(double P, double Q, double& T0, double& T1)
 {
     if (P == 0.0) return Q >= 0.0;
@@ -28,7 +25,6 @@ bool ClipBoundary(double P, double Q, double& T0, double& T1)
     return true;
 }
 
-} // namespace
 
 void DrawClippedLine(TCanvas& Canvas, double X1, double Y1, double X2, double Y2)
 {

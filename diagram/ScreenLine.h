@@ -9,6 +9,10 @@ class TCanvas;
 // clipped to.
 constexpr double DrawLimit = 1048576.0;
 
+// One Liang-Barsky boundary of a clip: narrows [T0, T1] to where
+// P * t <= Q holds; false when nothing is left.
+bool ClipBoundary(double P, double Q, double& T0, double& T1);
+
 // Rounds to the nearest integer, halves to even.
 int ScreenCoordinate(double Value);
 

@@ -1,5 +1,6 @@
 #include "TDelaunay.h"
 
+#include "MixHash.h"
 
 #include <algorithm>
 #include <bit>
@@ -53,16 +54,6 @@ std::uint32_t HilbertKey(std::uint32_t X, std::uint32_t Y)
     return Key;
 }
 
-// A well-mixed 64-bit hash.
-std::uint64_t Mix(std::uint64_t Value)
-{
-    Value ^= Value >> 33;
-    Value *= 0xFF51AFD7ED558CCDull;
-    Value ^= Value >> 33;
-    Value *= 0xC4CEB9FE1A85EC53ull;
-    return Value ^ (Value >> 33);
-}
-
 bool Dead(const TDelaunay::TTriangle& T)
 {
     return T.V[0] == TDelaunay::Infinite && T.V[1] == TDelaunay::Infinite;
@@ -110,7 +101,7 @@ std::vector<std::uint32_t> TDelaunay::InsertionOrder() const
     std::vector<std::pair<std::uint64_t, std::uint32_t>> Keyed(Count);
     for (std::size_t I = 0; I < Count; ++I) {
         const TIntPoint& P = XY[I];
-        const int Level = std::min(std::countr_zero(Mix(I + 1) | (std::uint64_t{1} << 63)), Rounds - 1);
+        const int Level = std::min(std::countr_zero(MixHash(I + 1) | (std::uint64_t{1} << 63)), Rounds - 1);
         const std::uint64_t Round = static_cast<std::uint64_t>(Rounds - 1 - Level);
         const std::uint32_t Key = HilbertKey(static_cast<std::uint32_t>((P.X - MinX) >> Shift),
                                              static_cast<std::uint32_t>((P.Y - MinY) >> Shift));

@@ -1,6 +1,7 @@
 #include "TFlatDiagram.h"
 
 #include "FarEnds.h"
+#include "MixHash.h"
 #include "TDelaunay.h"
 #include "UVoronoi.h"
 
@@ -16,15 +17,6 @@ constexpr std::uint32_t None = TFlatDiagram::None;
 bool InCoordinateRange(std::int64_t Value)
 {
     return Value >= std::numeric_limits<std::int32_t>::min() && Value <= std::numeric_limits<std::int32_t>::max();
-}
-
-std::uint64_t Mix(std::uint64_t Value)
-{
-    Value ^= Value >> 33;
-    Value *= 0xFF51AFD7ED558CCDull;
-    Value ^= Value >> 33;
-    Value *= 0xC4CEB9FE1A85EC53ull;
-    return Value ^ (Value >> 33);
 }
 
 std::size_t TableSizeFor(std::size_t Count)
@@ -52,7 +44,7 @@ std::vector<TIntPoint> AcceptedPoints(const std::vector<TPointRecord>& Points)
             Repeated = Seen0;
             Seen0 = true;
         } else {
-            for (std::size_t I = Mix(Key) & Mask;; I = (I + 1) & Mask) {
+            for (std::size_t I = MixHash(Key) & Mask;; I = (I + 1) & Mask) {
                 if (Table[I] == Key) {
                     Repeated = true;
                     break;
@@ -82,7 +74,7 @@ public:
     // The hash of a position; -0.0 and +0.0 hash alike.
     static std::uint64_t HashOf(double X, double Y)
     {
-        return Mix(std::bit_cast<std::uint64_t>(X + 0.0) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<std::uint64_t>(Y + 0.0));
+        return MixHash(std::bit_cast<std::uint64_t>(X + 0.0) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<std::uint64_t>(Y + 0.0));
     }
 
     // Asks for the place of a position ahead of its look-up, so that a

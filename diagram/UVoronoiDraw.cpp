@@ -193,21 +193,6 @@ TPixelRect Intersection(const TPixelRect& A, const TPixelRect& B)
             std::min(A.Bottom, B.Bottom)};
 }
 
-// One Liang-Barsky boundary: narrows [T0, T1] to where P * t <= Q holds.
-bool ClipBoundary(double P, double Q, double& T0, double& T1)
-{
-    if (P == 0.0) return Q >= 0.0;
-    const double T = Q / P;
-    if (P < 0.0) {
-        if (T > T1) return false;
-        if (T > T0) T0 = T;
-    } else {
-        if (T < T0) return false;
-        if (T < T1) T1 = T;
-    }
-    return true;
-}
-
 // A rectangle of the plane, which an edge's exact segment can be tested
 // against before any rounding.
 struct TRegion {

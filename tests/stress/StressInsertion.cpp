@@ -1,10 +1,12 @@
 // A long stress run of the insertion, outside the test suite: many seeded
 // point sets of many shapes, with and without the frame, in several orders,
 // each checked by the whole-diagram validator after every insertion (or
-// every few insertions for large sets). Prints the counts of what ran and
+// every few insertions for large sets), and the whole set built at once
+// compared with it. Prints the counts of what ran and
 // the first fault of each failing set, and exits non-zero on any fault.
 //
 //   stress_insertion [SETS_PER_FAMILY] [FIRST_SEED]
+#include "DiagramCompare.h"
 #include "DiagramValidator.h"
 #include "Messages.h"
 #include "UVoronoi.h"
@@ -186,6 +188,16 @@ int main(int Argc, char** Argv)
                         Fault = "after point " + std::to_string(I) + " (" + std::to_string(Points[I].first) + ", " +
                                 std::to_string(Points[I].second) + "): " + Fault;
                 }
+            }
+            if (Fault.empty()) {
+                std::vector<TPointRecord> Whole;
+                if (Family.Frame)
+                    for (const auto& [X, Y] : FramePoints()) Whole.push_back({X, Y});
+                for (const auto& [X, Y] : Points) Whole.push_back({X, Y});
+                TVoronoiDiagram AtOnce;
+                AtOnce.InsertPoints(Whole);
+                const std::string Difference = DiagramDifference(Diagram, AtOnce);
+                if (!Difference.empty()) Fault = "built at once: " + Difference;
             }
             auto& [Sets, Bad] = Tally[Family.Name];
             ++Sets;

@@ -1,0 +1,14 @@
+#pragma once
+// A well-mixed 64-bit hash of a 64-bit value (the finaliser of a common
+// 64-bit hash): every input bit moves about half the output bits, so the
+// low bits can pick a place in a table whose size is a power of two.
+#include <cstdint>
+
+inline std::uint64_t MixHash(std::uint64_t Value)
+{
+    Value ^= Value >> 33;
+    Value *= 0xFF51AFD7ED558CCDull;
+    Value ^= Value >> 33;
+    Value *= 0xC4CEB9FE1A85EC53ull;
+    return Value ^ (Value >> 33);
+}
