@@ -5,6 +5,17 @@
 
 #include "TFlatDiagram.h"
 
+namespace {
+
+// Room for what usually follows a file (clicks, Start and Target and their
+// joins), so that it does not move a whole large list at once.
+std::size_t WithHeadroom(std::size_t Count)
+{
+    return Count + Count / 64 + 64;
+}
+
+} // namespace
+
 void TVoronoiDiagram::InsertPoints(const std::vector<TPointRecord>& Points)
 {
     TCanvas* Owner = Canvas();
@@ -43,12 +54,12 @@ void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat)
 
     std::vector<TUzel*> NodeAt;
     NodeAt.reserve(Flat.Nodes.size());
-    Nodes.Reserve(Flat.Nodes.size());
+    Nodes.Reserve(WithHeadroom(Flat.Nodes.size()));
     for (const TFlatDiagram::TNode& N : Flat.Nodes) {
         const TNodeExact Exact{N.Kind, {Generator(N.Sites[0]), Generator(N.Sites[1]), Generator(N.Sites[2])}};
         NodeAt.push_back(Nodes.Add(std::make_unique<TUzel>(N.X, N.Y, Exact)));
     }
-    Edges.Reserve(Flat.Edges.size());
+    Edges.Reserve(WithHeadroom(Flat.Edges.size()));
     for (const TFlatDiagram::TEdge& E : Flat.Edges) {
         TGenerator* G1 = Generator(E.Generator1);
         TGenerator* G2 = Generator(E.Generator2);
