@@ -37,11 +37,18 @@ public:
         for (;;) {
             const std::size_t First = 4 * I + 1;
             if (First >= Count) break;
+            // Which child is least is a coin toss to the processor: chosen
+            // by selects rather than branches, it costs no mispredictions.
             std::size_t Least = First;
+            auto LeastKey = Entries[First].Key;
             const std::size_t End = First + 4 < Count ? First + 4 : Count;
-            for (std::size_t C = First + 1; C < End; ++C)
-                if (Entries[C].Key < Entries[Least].Key) Least = C;
-            if (!(Entries[Least].Key < Last.Key)) break;
+            for (std::size_t C = First + 1; C < End; ++C) {
+                const auto Key = Entries[C].Key;
+                const bool Less = Key < LeastKey;
+                Least = Less ? C : Least;
+                LeastKey = Less ? Key : LeastKey;
+            }
+            if (!(LeastKey < Last.Key)) break;
             Entries[I] = Entries[Least];
             I = Least;
         }
