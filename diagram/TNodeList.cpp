@@ -1,5 +1,7 @@
 #include "TNodeList.h"
 
+#include "MixHash.h"
+
 #include <bit>
 #include <cmath>
 
@@ -19,11 +21,11 @@ bool TNodeList::Indexable(double X, double Y)
 
 std::size_t TNodeList::HashOf(double X, double Y)
 {
-    // Adding 0.0 turns -0.0 into +0.0, so both zeros hash alike.
-    std::uint64_t H = std::bit_cast<std::uint64_t>(X + 0.0) * 0x9E3779B97F4A7C15ull;
-    H ^= std::bit_cast<std::uint64_t>(Y + 0.0) + 0x7F4A7C159E3779B9ull + (H << 6) + (H >> 2);
-    H *= 0xFF51AFD7ED558CCDull;
-    return static_cast<std::size_t>(H ^ (H >> 32));
+    // Adding 0.0 turns -0.0 into +0.0, so both zeros hash alike. Whole
+    // numbers leave the low bits of a double zero: the mixing brings the
+    // high bits down, so that they still spread over the table.
+    const std::uint64_t Bits = MixHash(std::bit_cast<std::uint64_t>(X + 0.0)) ^ std::bit_cast<std::uint64_t>(Y + 0.0);
+    return static_cast<std::size_t>(MixHash(Bits));
 }
 
 TUzel* TNodeList::Add(std::unique_ptr<TUzel> Node)

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include <algorithm>
+#include <map>
+
 TEST(Model, DuplicateGeneratorIsRefusedAndNotDrawn)
 {
     TRecordingCanvas Canvas;
@@ -108,6 +113,54 @@ TEST(NodeList, FindsTheLatestNodeAtAPositionAndTreatsZerosAlike)
     Nodes.Delete(First);
     EXPECT_EQ(Nodes.FindAt(0.0, 1.0), nullptr);
     EXPECT_TRUE(Nodes.Empty());
+}
+
+// Against a plain list as the reference: a position index nearly half full
+// (where runs of places are long and mixed), a few positions shared by long
+// runs of nodes, removals one by one in random order (each closes a gap in
+// the index; holes in half the list close the list up), and additions in
+// between.
+TEST(NodeList, AgreesWithAScanThroughManyAdditionsAndRemovals)
+{
+    TNodeList Nodes;
+    std::vector<TUzel*> Reference;
+    std::mt19937 Random(31);
+    std::uniform_int_distribution<int> Coordinate(0, 60);
+    const auto CheckAll = [&] {
+        std::map<std::pair<double, double>, std::pair<TUzel*, std::size_t>> Expected;
+        for (TUzel* N : Reference) {
+            auto& [Latest, Count] = Expected[{N->X, N->Y}];
+            if (!Latest || N->ListSlot > Latest->ListSlot) Latest = N;
+            ++Count;
+        }
+        for (int X = 0; X <= 60; ++X)
+            for (int Y = 0; Y <= 60; ++Y) {
+                const auto It = Expected.find({X, Y});
+                ASSERT_EQ(Nodes.FindAt(X, Y), It == Expected.end() ? nullptr : It->second.first);
+                ASSERT_EQ(Nodes.CountAt(X, Y), It == Expected.end() ? 0u : It->second.second);
+            }
+    };
+    for (int Round = 0; Round < 4; ++Round) {
+        for (int I = 0; Nodes.Count() < 2000; ++I) {
+            // Every fourth node stands at one of three shared positions.
+            const bool Shared = I % 4 == 0;
+            const double X = Shared ? I % 3 : Coordinate(Random);
+            const double Y = Shared ? 60 : Coordinate(Random);
+            Reference.push_back(Nodes.Add(std::make_unique<TUzel>(X, Y)));
+        }
+        std::shuffle(Reference.begin(), Reference.end(), Random);
+        for (int Removed = 0; Reference.size() > 600; ++Removed) {
+            Nodes.Delete(Reference.back());
+            Reference.pop_back();
+            if (Removed % 50 == 0) CheckAll();
+        }
+        CheckAll();
+        // List order is the order of slots, which closing up keeps.
+        std::sort(Reference.begin(), Reference.end(),
+                  [](const TUzel* A, const TUzel* B) { return A->ListSlot < B->ListSlot; });
+        ASSERT_EQ(Nodes.Count(), Reference.size());
+        ASSERT_TRUE(std::equal(Nodes.begin(), Nodes.end(), Reference.begin(), Reference.end()));
+    }
 }
 
 // The validator that every insertion test leans on must see a wrong diagram.
