@@ -40,28 +40,16 @@ public:
     bool Advance(std::int64_t, std::int64_t) override { return true; }
 };
 
+// Answers every file dialog with OpenPath (cancels it when that is empty)
+// and every question with No; shows nothing.
 class TQuietDialogs final : public TDialogs {
 public:
-    TModalResult AskYesNoCancel(const std::string&) override { return TModalResult::mrCancel; }
-    bool Execute(TFileDialog&) override { return false; }
-    void SetCursor(TCursor) override {}
-    std::unique_ptr<TProgress> BeginProgress(const std::string&) override
-    {
-        return std::make_unique<TQuietProgress>();
-    }
-    void ShowException(const std::string&) override {}
-    void ShowAbout(const std::string&, const std::string&) override {}
-};
-
-// Answers every file dialog with one file, and Open's question with No.
-class TOpeningDialogs final : public TDialogs {
-public:
-    explicit TOpeningDialogs(std::string Path) : Path(std::move(Path)) {}
+    explicit TQuietDialogs(std::string OpenPath = {}) : OpenPath(std::move(OpenPath)) {}
     TModalResult AskYesNoCancel(const std::string&) override { return TModalResult::mrNo; }
     bool Execute(TFileDialog& Dialog) override
     {
-        Dialog.FileName = Path;
-        return true;
+        Dialog.FileName = OpenPath;
+        return !OpenPath.empty();
     }
     void SetCursor(TCursor) override {}
     std::unique_ptr<TProgress> BeginProgress(const std::string&) override
@@ -72,7 +60,7 @@ public:
     void ShowAbout(const std::string&, const std::string&) override {}
 
 private:
-    std::string Path;
+    std::string OpenPath;
 };
 
 class TCountingMessages final : public TMessages {
@@ -173,7 +161,7 @@ std::string WriteOpenFile()
 void OpenFile(benchmark::State& State)
 {
     const std::string Path = WriteOpenFile();
-    TOpeningDialogs Dialogs(Path);
+    TQuietDialogs Dialogs(Path);
     TCountingMessages Messages;
     TForm1 Form(&Dialogs, &Messages);
     Form.show();

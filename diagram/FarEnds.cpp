@@ -38,6 +38,21 @@ TLineEnds EndsThrough(const TSlope& Slope, double Rx, double Ry, double Vertical
     return {{Ax, Ay}, {Bx, By}};
 }
 
+// Halfway between two integers, rounded once: differences are taken in 64
+// bits, so only the sum is rounded.
+double Midpoint(std::int64_t From, std::int64_t To)
+{
+    return static_cast<double>(To - From) / 2.0 + static_cast<double>(From);
+}
+
+// The far ends of the bisector of A and B, with slope K, placed from the
+// generators' midpoint.
+TLineEnds EndsFromMidpoint(const TSlope& K, const TIntPoint& A, const TIntPoint& B)
+{
+    const double Mx = Midpoint(A.X, B.X);
+    return EndsThrough(K, Mx, Midpoint(A.Y, B.Y), Mx);
+}
+
 } // namespace
 
 TSlope BisectorSlope(const TIntPoint& A, const TIntPoint& B)
@@ -53,17 +68,9 @@ TSlope BisectorSlope(const TIntPoint& A, const TIntPoint& B)
     return {false, -1.0 / S};
 }
 
-// Differences are taken in 64 bits, so only the sum is rounded.
-double MidpointCoordinate(std::int64_t From, std::int64_t To)
-{
-    return static_cast<double>(To - From) / 2.0 + static_cast<double>(From);
-}
-
 TLineEnds LineEnds(const TIntPoint& A, const TIntPoint& B)
 {
-    const double Mx = MidpointCoordinate(A.X, B.X);
-    const double My = MidpointCoordinate(A.Y, B.Y);
-    return EndsThrough(BisectorSlope(A, B), Mx, My, Mx);
+    return EndsFromMidpoint(BisectorSlope(A, B), A, B);
 }
 
 TPoint FarEndOf(const TIntPoint& A, const TIntPoint& B, bool EndA, const TPoint* From)
@@ -74,12 +81,12 @@ TPoint FarEndOf(const TIntPoint& A, const TIntPoint& B, bool EndA, const TPoint*
     // generators, far out) is it placed from the vertex instead, so that it
     // still lies past it.
     const TSlope K = BisectorSlope(A, B);
-    const TLineEnds FromMidpoint = LineEnds(A, B);
+    const TLineEnds FromMidpoint = EndsFromMidpoint(K, A, B);
     const TPoint& End = EndA ? FromMidpoint.A : FromMidpoint.B;
     if (!From) return End;
     const double Ahead = K.Vertical ? End.Y - From->Y : End.X - From->X;
     if (EndA ? Ahead > 0.0 : Ahead < 0.0) return End;
-    const TLineEnds FromVertex = EndsThrough(K, From->X, From->Y, MidpointCoordinate(A.X, B.X));
+    const TLineEnds FromVertex = EndsThrough(K, From->X, From->Y, Midpoint(A.X, B.X));
     return EndA ? FromVertex.A : FromVertex.B;
 }
 

@@ -30,9 +30,6 @@ struct TLineEnds {
 
 TSlope BisectorSlope(const TIntPoint& A, const TIntPoint& B);
 
-// Halfway between two integers, rounded once.
-double MidpointCoordinate(std::int64_t From, std::int64_t To);
-
 // Both ends of the bisector of A and B, placed from the generators'
 // midpoint.
 TLineEnds LineEnds(const TIntPoint& A, const TIntPoint& B);

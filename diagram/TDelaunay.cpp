@@ -24,6 +24,12 @@ int Sign(Int128 Value)
     return (Value > 0) - (Value < 0);
 }
 
+// (A - O) . (B - O), exactly.
+Int128 Dot(const ExactGeometry::TIntPoint& O, const ExactGeometry::TIntPoint& A, const ExactGeometry::TIntPoint& B)
+{
+    return (Int128(A.X) - O.X) * (Int128(B.X) - O.X) + (Int128(A.Y) - O.Y) * (Int128(B.Y) - O.Y);
+}
+
 std::uint32_t Next(std::uint32_t I)
 {
     return I == 2 ? 0 : I + 1;
@@ -186,12 +192,7 @@ bool TDelaunay::InConflict(std::uint32_t T, std::uint32_t P) const
         const std::uint32_t V = Here.V[Previous(I)];
         const int Side = Orient(U, V, P);
         if (Side != 0) return Side > 0;
-        const TIntPoint& Pu = XY[U];
-        const TIntPoint& Pv = XY[V];
-        const TIntPoint& Pp = XY[P];
-        const Int128 FromU = (Int128(Pp.X) - Pu.X) * (Int128(Pv.X) - Pu.X) + (Int128(Pp.Y) - Pu.Y) * (Int128(Pv.Y) - Pu.Y);
-        const Int128 FromV = (Int128(Pp.X) - Pv.X) * (Int128(Pu.X) - Pv.X) + (Int128(Pp.Y) - Pv.Y) * (Int128(Pu.Y) - Pv.Y);
-        return FromU > 0 && FromV > 0;
+        return Dot(XY[U], XY[P], XY[V]) > 0 && Dot(XY[V], XY[P], XY[U]) > 0;
     }
     return InCircle(Here.V[0], Here.V[1], Here.V[2], P) > 0;
 }

@@ -71,11 +71,6 @@ public:
     {
     }
 
-    // The hash of a position; -0.0 and +0.0 hash alike.
-    static std::uint64_t HashOf(double X, double Y)
-    {
-        return MixHash(std::bit_cast<std::uint64_t>(X + 0.0) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<std::uint64_t>(Y + 0.0));
-    }
 
     // Asks for the place of a position ahead of its look-up, so that a
     // batch of look-ups waits for memory once rather than one by one.
@@ -83,7 +78,7 @@ public:
 
     std::uint32_t FindOrAdd(double X, double Y, TNodeKind Kind, const std::uint32_t (&Sites)[3])
     {
-        return FindOrAdd(X, Y, HashOf(X, Y), Kind, Sites);
+        return FindOrAdd(X, Y, PositionHash(X, Y), Kind, Sites);
     }
 
     std::uint32_t FindOrAdd(double X, double Y, std::uint64_t Hash, TNodeKind Kind, const std::uint32_t (&Sites)[3])
@@ -93,7 +88,7 @@ public:
         Y += 0.0;
         if (4 * (Nodes.size() + 1) > 3 * Table.size()) {
             Grow();
-            Hash = HashOf(X, Y);
+            Hash = PositionHash(X, Y);
         }
         const std::uint32_t Fingerprint = static_cast<std::uint32_t>(Hash >> 32);
         const std::size_t Mask = Table.size() - 1;
@@ -123,7 +118,7 @@ private:
         for (const TPlace& Place : Old) {
             if (Place.Node == None) continue;
             const TFlatDiagram::TNode& N = Nodes[Place.Node];
-            std::size_t I = HashOf(N.X, N.Y) & Mask;
+            std::size_t I = PositionHash(N.X, N.Y) & Mask;
             while (Table[I].Node != None) I = (I + 1) & Mask;
             Table[I] = Place;
         }
@@ -230,7 +225,7 @@ void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation)
             const TDelaunay::TTriangle& Here = Triangles[First + I];
             if (TDelaunay::AtInfinity(Here)) continue;
             At[I] = ExactGeometry::CircleCentre(G[Here.V[0]], G[Here.V[1]], G[Here.V[2]]);
-            Hash[I] = TNodesByPosition::HashOf(At[I].X, At[I].Y);
+            Hash[I] = PositionHash(At[I].X, At[I].Y);
             ByPosition.Prefetch(Hash[I]);
         }
         for (std::size_t I = 0; I < Count; ++I) {

@@ -2,6 +2,7 @@
 
 #include "MixHash.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -21,11 +22,7 @@ bool TNodeList::Indexable(double X, double Y)
 
 std::size_t TNodeList::HashOf(double X, double Y)
 {
-    // Adding 0.0 turns -0.0 into +0.0, so both zeros hash alike. Whole
-    // numbers leave the low bits of a double zero: the mixing brings the
-    // high bits down, so that they still spread over the table.
-    const std::uint64_t Bits = MixHash(std::bit_cast<std::uint64_t>(X + 0.0)) ^ std::bit_cast<std::uint64_t>(Y + 0.0);
-    return static_cast<std::size_t>(MixHash(Bits));
+    return static_cast<std::size_t>(PositionHash(X, Y));
 }
 
 TUzel* TNodeList::Add(std::unique_ptr<TUzel> Node)
@@ -90,13 +87,16 @@ void TNodeList::GrowTable(std::size_t Places)
         if (Node) Index(Node);
 }
 
-TUzel* TNodeList::FindAt(double X, double Y) const
+TUzel* TNodeList::LatestAt(double X, double Y, std::initializer_list<const TUzel*> Excluded) const
 {
     if (!Indexable(X, Y) || Table.empty()) return nullptr;
     const std::size_t Mask = Table.size() - 1;
     TUzel* Latest = nullptr;
-    for (std::size_t I = HashOf(X, Y) & Mask; Table[I]; I = (I + 1) & Mask)
-        if (SamePosition(Table[I], X, Y) && (!Latest || Table[I]->ListSlot > Latest->ListSlot)) Latest = Table[I];
+    for (std::size_t I = HashOf(X, Y) & Mask; Table[I]; I = (I + 1) & Mask) {
+        TUzel* N = Table[I];
+        if (!SamePosition(N, X, Y) || std::find(Excluded.begin(), Excluded.end(), N) != Excluded.end()) continue;
+        if (!Latest || N->ListSlot > Latest->ListSlot) Latest = N;
+    }
     return Latest;
 }
 

@@ -10,6 +10,7 @@
 #include "UUzelGeneratorHrana.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,9 @@ public:
     // Unlinks Node from the list and frees it.
     void Delete(TUzel* Node);
     // The node latest in the list at exactly (X, Y), or nil.
-    TUzel* FindAt(double X, double Y) const;
+    TUzel* FindAt(double X, double Y) const { return LatestAt(X, Y, {}); }
+    // The same, leaving out the nodes Excluded.
+    TUzel* LatestAt(double X, double Y, std::initializer_list<const TUzel*> Excluded) const;
     // How many nodes stand at exactly (X, Y).
     std::size_t CountAt(double X, double Y) const;
 

@@ -23,11 +23,6 @@ double DistanceTo(const TGenerator* G, double X, double Y)
     return std::sqrt(Sum);
 }
 
-ExactGeometry::TIntPoint At(const TGenerator* G)
-{
-    return ExactGeometry::PointOf(G);
-}
-
 TVoronoiDiagram::TNodePoint FarNodePoint(const FarEnds::TPoint& P)
 {
     return {P.X, P.Y, FarEnd};
@@ -47,7 +42,7 @@ bool SameEnds(const THrana* E, const TUzel* NA, const TUzel* NB)
 
 TVoronoiDiagram::TSlope TVoronoiDiagram::BisectorSlope(const TGenerator* GenA, const TGenerator* GenB)
 {
-    return FarEnds::BisectorSlope(At(GenA), At(GenB));
+    return FarEnds::BisectorSlope(ExactGeometry::PointOf(GenA), ExactGeometry::PointOf(GenB));
 }
 
 bool TVoronoiDiagram::NearerToSecond(const TGenerator* GenA, const TGenerator* GenB, double X, double Y)
@@ -60,7 +55,7 @@ bool TVoronoiDiagram::NearerToSecond(const TGenerator* GenA, const TGenerator* G
 THrana* TVoronoiDiagram::AddLineEdge(TGenerator* GenA, TGenerator* GenB)
 {
     if (GenA->X == GenB->X && GenA->Y == GenB->Y) return nullptr;
-    const FarEnds::TLineEnds Ends = FarEnds::LineEnds(At(GenA), At(GenB));
+    const FarEnds::TLineEnds Ends = FarEnds::LineEnds(ExactGeometry::PointOf(GenA), ExactGeometry::PointOf(GenB));
     const TNodePair Pair = FindOrAddNode(FarNodePoint(Ends.A), FarNodePoint(Ends.B));
     return FindOrAddEdge(Pair.A, Pair.B, GenA, GenB, GenA, GenB);
 }
@@ -73,16 +68,17 @@ THrana* TVoronoiDiagram::AddRayEdge(TGenerator* GenA, TGenerator* GenB, const TP
     // The ray runs away from the third generator: the far end that lies in
     // the third generator's cell is the one replaced by the crossing.
     const TNodePoint Far = RayEnd(GenA, GenB, P, GenC);
-    const TNodePair Pair = FarEnds::FarEndALiesTowards(At(GenA), At(GenB), At(GenC))
-                               ? FindOrAddNode(PointOf(P), Far)
-                               : FindOrAddNode(Far, PointOf(P));
+    const bool AtEndA =
+        FarEnds::FarEndALiesTowards(ExactGeometry::PointOf(GenA), ExactGeometry::PointOf(GenB), ExactGeometry::PointOf(GenC));
+    const TNodePair Pair = AtEndA ? FindOrAddNode(PointOf(P), Far) : FindOrAddNode(Far, PointOf(P));
     return FindOrAddEdge(Pair.A, Pair.B, GenA, GenB, GenA, GenB);
 }
 
 TVoronoiDiagram::TNodePoint TVoronoiDiagram::RayEnd(const TGenerator* GenA, const TGenerator* GenB,
                                                     const TUzel* Vertex, const TGenerator* Away)
 {
-    return FarNodePoint(FarEnds::RayEnd(At(GenA), At(GenB), {Vertex->X, Vertex->Y}, At(Away)));
+    return FarNodePoint(FarEnds::RayEnd(ExactGeometry::PointOf(GenA), ExactGeometry::PointOf(GenB),
+                                        {Vertex->X, Vertex->Y}, ExactGeometry::PointOf(Away)));
 }
 
 THrana* TVoronoiDiagram::AddSegmentEdge(TGenerator* GenA, TGenerator* GenB, const TUzel* NodeA, const TUzel* NodeB)
@@ -95,7 +91,7 @@ TVoronoiDiagram::TNodePoint TVoronoiDiagram::FarEndOf(const TGenerator* GenA, co
                                                       const TUzel* From)
 {
     const FarEnds::TPoint Start{From->X, From->Y};
-    return FarNodePoint(FarEnds::FarEndOf(At(GenA), At(GenB), EndA, &Start));
+    return FarNodePoint(FarEnds::FarEndOf(ExactGeometry::PointOf(GenA), ExactGeometry::PointOf(GenB), EndA, &Start));
 }
 
 TVoronoiDiagram::TNodePoint TVoronoiDiagram::PointOf(const TUzel* Node)

@@ -184,34 +184,6 @@ void CrossingBySlopes(const TUzel* A, const TUzel* B, const TUzel* P1, const TUz
     }
 }
 
-// A node other than Point, Start and Target at exactly Point's position, the
-// latest in the list; nil when there is none.
-TUzel* OtherNodeAt(const TVoronoiDiagram& Diagram, const TUzel* Point)
-{
-    // Nodes are unique by position, so Point nearly always stands alone.
-    const std::size_t Count = Diagram.Nodes.CountAt(Point->X, Point->Y);
-    if (Count < 2) return nullptr;
-    auto Other = [&](const TUzel* N) {
-        return N != Point && N != Diagram.Start && N != Diagram.Target && SamePosition(N, Point);
-    };
-    // Put on a node of the diagram, Point nearly always lies on the border of
-    // its nearest generator's cell, where that node ends a border edge; when
-    // it is the only other node there, it is the one a scan would find.
-    // Rounding may leave it off that border: the scan below still finds it.
-    if (Count == 2)
-        if (const TGenerator* Cell = Diagram.NearestGeneratorToNode(Point))
-            for (const THrana* E : Cell->Edges)
-                for (TUzel* N : {E->Node1, E->Node2})
-                    if (Other(N)) return N;
-    // Otherwise the latest such node in the list, which a scan from the back
-    // meets first.
-    for (auto It = Diagram.Nodes.end(); It != Diagram.Nodes.begin();) {
-        TUzel* N = *--It;
-        if (Other(N)) return N;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void TVoronoiDiagram::JoinStartTarget()
@@ -282,7 +254,7 @@ void TVoronoiDiagram::TakeOverNodeAt(TUzel* Point)
     // Point must be the node that the edge construction finds at its
     // position, or the edges moved onto it would not be found there again.
     if (Nodes.FindAt(Point->X, Point->Y) != Point) return;
-    TUzel* Old = OtherNodeAt(*this, Point);
+    TUzel* Old = Nodes.LatestAt(Point->X, Point->Y, {Point, Start, Target});
     if (!Old) return;
     // The edges keep their identity, their generators and their places in
     // every list; only the end that was Old is now Point, at the very same
