@@ -40,7 +40,6 @@ public:
     // Points must stand at distinct positions and outlive the triangulation.
     explicit TDelaunay(const std::vector<TIntPoint>& Points);
 
-    const std::vector<TIntPoint>& Points() const { return XY; }
     // Every triangle, those at infinity included; empty for fewer than three
     // points or points on one line.
     const std::vector<TTriangle>& Triangles() const { return TriangleList; }
