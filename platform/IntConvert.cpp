@@ -6,7 +6,7 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& Text)
 {
-    throw EConvertError("'" + Text + "' is not a valid integer value");
+    throw EConvertError("'" + QuotableText(Text) + "' is not a valid integer value");
 }
 
 int HexDigit(char C)
@@ -29,6 +29,17 @@ std::size_t HexPrefixLength(const std::string& Text, std::size_t Pos)
 }
 
 } // namespace
+
+std::string QuotableText(const std::string& Text)
+{
+    constexpr std::size_t Shown = 40;
+    if (Text.size() <= Shown) return Text;
+    // Cut between characters, not inside one: a byte 10xxxxxx continues
+    // the UTF-8 sequence before it.
+    std::size_t Cut = Shown;
+    while (Cut > 0 && (static_cast<unsigned char>(Text[Cut]) & 0xC0) == 0x80) --Cut;
+    return Text.substr(0, Cut) + "...";
+}
 
 std::int32_t StrToInt(const std::string& Text)
 {

@@ -7,8 +7,14 @@
 // within the 32-bit range, or a hexadecimal number introduced by "$", "x",
 // "X", "0x" or "0X" with one to eight digits whose bit pattern is read as a
 // signed value. Anything else, trailing blanks included, throws
-// EConvertError("'<text>' is not a valid integer value").
+// EConvertError("'<text>' is not a valid integer value"), the text quoted
+// as QuotableText gives it.
 std::int32_t StrToInt(const std::string& Text);
+
+// Text as a message quotes it: whole when it is short, otherwise its first
+// 40 bytes (cut between UTF-8 characters) and "...", so that a long line
+// never makes a message unreadable.
+std::string QuotableText(const std::string& Text);
 
 // The decimal form that point files use: "-" for negatives, no "+", no
 // leading zeros.

@@ -1,11 +1,16 @@
 #pragma once
 // The point file: plain ASCII, one record of three lines per generator,
-// "G", then X, then Y, each line ended by CR LF. Readers accept CR LF or a
-// bare LF and stop at a Ctrl-Z byte; lines that are not exactly "G" between
-// records are skipped. The two lines after a "G" are always the coordinates.
+// "G", then X, then Y, each line ended by CR LF. Readers take CR LF, a bare
+// LF or a bare CR as a line end (the last line may have none) and stop at a
+// Ctrl-Z byte; lines that are not exactly "G" between records are skipped.
+// The two lines after a "G" are always the coordinates. No line is longer
+// than MaxPointFileLine characters: the longest coordinate is 11, so a
+// longer line means the file is not a point file, and the read stops there
+// instead of holding a line that may never end.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TPointRecord {
@@ -14,15 +19,61 @@ struct TPointRecord {
     bool operator==(const TPointRecord&) const = default;
 };
 
-// Calls OnPoint for each record in file order, as soon as it is read, so a
-// caller can insert while reading and keeps what came before a bad record.
-// Throws EConvertError for a coordinate line that is not an integer (an end
-// of file right after "G" reads as an empty line).
+inline constexpr std::size_t MaxPointFileLine = 255;
+
+// Reads a point file handed over in pieces of any size, calling OnPoint for
+// each record as soon as its last line has ended, so that a caller can
+// insert while reading and keeps what came before a bad record. The
+// records, and where an error stops them, do not depend on where the pieces
+// are cut.
+//
+// Throws EConvertError, with the number of the line, for a coordinate line
+// that is not an integer (the end of the file where a coordinate should be
+// reads as an empty line), and ELineTooLong as soon as a line passes
+// MaxPointFileLine characters.
+class TPointReader {
+public:
+    using TOnPoint = std::function<void(const TPointRecord&)>;
+
+    explicit TPointReader(TOnPoint OnPoint);
+
+    // The file's next bytes.
+    void Feed(std::string_view Bytes);
+    // The end of the file: a last line without a line end counts as a line.
+    void Finish();
+    // Lines begun so far, from 1.
+    std::uint64_t LineNumber() const { return LinesEnded + 1; }
+    // Whether a Ctrl-Z has ended the file: the bytes after it are not read.
+    bool Stopped() const { return SawEndOfFile; }
+
+private:
+    enum class TExpect { Marker, X, Y };
+
+    void AddToLine(std::string_view Text);
+    void EndLine();
+    void TakeLine(const std::string& Text);
+    std::int32_t Coordinate(const std::string& Text) const;
+
+    TOnPoint OnPoint;
+    std::string Line;
+    // A CR ended the last line: an LF right after it belongs to that end.
+    bool AfterCr = false;
+    bool SawEndOfFile = false;
+    std::uint64_t LinesEnded = 0;
+    TExpect Expect = TExpect::Marker;
+    TPointRecord Point;
+};
+
+// Parses a whole file's text as above.
 void ParsePointText(const std::string& Text, const std::function<void(const TPointRecord&)>& OnPoint);
 
-// Reads a whole file and parses it as above. Throws EInOutError when the
-// file cannot be opened or read.
-void ReadPointFile(const std::string& Path, const std::function<void(const TPointRecord&)>& OnPoint);
+// Reads the file at Path as a stream, a piece at a time, so that memory
+// does not grow with the file. OnBytes, when given, is told after each piece
+// how many bytes have been read, so that a caller can show progress (or
+// stop the read by throwing). Throws EInOutError when the file cannot be
+// opened or read, a folder included, and what TPointReader throws.
+void ReadPointFile(const std::string& Path, const std::function<void(const TPointRecord&)>& OnPoint,
+                   const std::function<void(std::uint64_t)>& OnBytes = {});
 
 // The exact bytes a point file holds for these points, in this order.
 std::string FormatPointText(const std::vector<TPointRecord>& Points);

@@ -110,10 +110,12 @@ std::optional<std::vector<TPointRecord>> ReadPoints(const std::string& Path)
     try {
         ReadPointFile(Path, [&](const TPointRecord& Point) { Points.push_back(Point); });
     } catch (const EInOutError& Error) {
-        std::cerr << Error.what() << '\n';
+        std::cerr << Path << ": " << Error.what() << '\n';
         return std::nullopt;
     } catch (const EConvertError& Error) {
-        std::cerr << Error.what() << '\n';
+        // As compilers name a place in a file, so that editors and
+        // scripts can go to the line.
+        std::cerr << Path << ':' << Error.Line << ": " << Error.what() << '\n';
         return std::nullopt;
     }
     return Points;

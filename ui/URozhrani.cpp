@@ -62,16 +62,10 @@ private:
     TDialogs& Dialogs;
 };
 
-// The bytes that a record takes in a file this program wrote: how far a read
-// has come, as near as the records alone tell it.
-std::int64_t RecordBytes(const TPointRecord& P)
+// The text of an error box about a file: which file, then what went wrong.
+std::string FileErrorText(const std::string& FileName, const std::string& What)
 {
-    auto Digits = [](std::int64_t Value) {
-        std::int64_t Count = Value < 0 ? 2 : 1;
-        for (Value /= 10; Value != 0; Value /= 10) ++Count;
-        return Count;
-    };
-    return 3 + Digits(P.X) + 2 + Digits(P.Y) + 2;
+    return "Cannot open \"" + QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString() + "\": " + What;
 }
 
 // Thrown through the file reader when the user stops the read.
@@ -549,31 +543,36 @@ bool TForm1::ReadFileIntoDiagram(const std::string& FileName)
 {
     TWaitCursor Wait(*Dialogs);
     std::vector<TPointRecord> Points;
-    std::exception_ptr BadNumber;
+    std::exception_ptr BadLine;
     bool Whole = true;
     {
         const std::unique_ptr<TProgress> Progress = Dialogs->BeginProgress("Reading points ...");
         std::error_code NoSize;
         const std::uintmax_t Size = std::filesystem::file_size(FileName, NoSize);
         const std::int64_t Total = NoSize ? 0 : static_cast<std::int64_t>(Size);
-        std::int64_t Done = 0;
         try {
-            ReadPointFile(FileName, [&](const TPointRecord& P) {
-                Points.push_back(P);
-                Done += RecordBytes(P);
-                if (!Progress->Advance(Done, Total)) throw TReadStopped();
-            });
+            ReadPointFile(
+                FileName, [&](const TPointRecord& P) { Points.push_back(P); },
+                [&](std::uint64_t Done) {
+                    if (!Progress->Advance(static_cast<std::int64_t>(Done), Total)) throw TReadStopped();
+                });
         } catch (const TReadStopped&) {
             Whole = false;
+        } catch (const EInOutError& Error) {
+            throw EInOutError(FileErrorText(FileName, Error.what()));
+        } catch (const ELineTooLong& Error) {
+            BadLine = std::make_exception_ptr(
+                EConvertError(FileErrorText(FileName, "line " + std::to_string(Error.Line) + " is longer than " +
+                                                    std::to_string(MaxPointFileLine) + " characters")));
         } catch (const EConvertError&) {
             // The records before the bad one stay, and are shown before the
             // error is.
-            BadNumber = std::current_exception();
+            BadLine = std::current_exception();
         }
     }
     Diagram->InsertPoints(Points);
     PaintBox1->Repaint();
-    if (BadNumber) std::rethrow_exception(BadNumber);
+    if (BadLine) std::rethrow_exception(BadLine);
     return Whole;
 }
 

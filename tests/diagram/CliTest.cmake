@@ -56,8 +56,14 @@ if(NOT Status EQUAL 0 OR NOT Err STREQUAL "" OR NOT Got STREQUAL Expected)
 endif()
 
 file(WRITE ${WORK}/bad.txt "G\n1\n2\nG\n3\nfour\n")
-expect_run(ARGS dump ${WORK}/bad.txt STATUS 1 STDOUT "" STDERR "'four' is not a valid integer value\n")
-expect_run(ARGS dump ${WORK}/missing.txt STATUS 1 STDOUT "" STDERR "File not found\n")
+# A bad file's message names the file, and the line for a line that stopped
+# the read; a folder and a line that never ends are bad files too.
+expect_run(ARGS dump ${WORK}/bad.txt STATUS 1 STDOUT "" STDERR "${WORK}/bad.txt:6: 'four' is not a valid integer value\n")
+expect_run(ARGS dump ${WORK}/missing.txt STATUS 1 STDOUT "" STDERR "${WORK}/missing.txt: File not found\n")
+expect_run(ARGS dump ${WORK} STATUS 1 STDOUT "" STDERR "${WORK}: Is a folder, not a file\n")
+string(REPEAT "7" 300 Long)
+file(WRITE ${WORK}/long.txt "G\r\n1\r\n${Long}\r\n")
+expect_run(ARGS dump ${WORK}/long.txt STATUS 1 STDOUT "" STDERR "${WORK}/long.txt:3: line longer than 255 characters\n")
 expect_run(ARGS STATUS 2 STDOUT "")
 expect_run(ARGS dump STATUS 2 STDOUT "")
 expect_run(ARGS frobnicate ${WORK}/frame.txt STATUS 2 STDOUT "")
@@ -71,5 +77,6 @@ if(NOT Status EQUAL 0 OR NOT Out STREQUAL "${Dump}"
    OR NOT Err MATCHES "^read${Seconds}build${Seconds}write${Seconds}peak memory [0-9]+\\.[0-9] MiB\n$")
   message(FATAL_ERROR "voronoi-cli dump --stats: exit ${Status}\n${Out}\n${Err}")
 endif()
-expect_run(ARGS dump --stats ${WORK}/bad.txt STATUS 1 STDOUT "" STDERR "'four' is not a valid integer value\n")
+expect_run(ARGS dump --stats ${WORK}/bad.txt STATUS 1 STDOUT ""
+           STDERR "${WORK}/bad.txt:6: 'four' is not a valid integer value\n")
 expect_run(ARGS dump --stats STATUS 2 STDOUT "")

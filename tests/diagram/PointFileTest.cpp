@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -72,27 +73,117 @@ TEST(PointFile, ReadsWhatItWrites)
 TEST(PointFile, ToleratesLineEndsForeignLinesAndCtrlZ)
 {
     const std::vector<TPointRecord> Expected{{1, 2}, {3, 4}};
-    EXPECT_EQ(Parse("G\n1\n2\nG\n3\n4"), Expected);
-    EXPECT_EQ(Parse("G\r\n1\r\n2\r\n\r\nnote\r\ng\r\n G\r\nG\r\n3\r\n4\r\n"), Expected);
-    EXPECT_EQ(Parse("G\r\n1\r\n2\r\nG\r\n3\r\n4\r\n\x1aG\r\n5\r\n6\r\n"), Expected);
-    // A marker with a trailing blank is foreign; so are its two lines.
-    EXPECT_EQ(Parse("G \r\n7\r\n8\r\nG\r\n1\r\n2\r\nG\r\n3\r\n4\r\n"), Expected);
+    for (const char* Text : {
+             "G\n1\n2\nG\n3\n4",
+             "G\r\n1\r\n2\r\n\r\nnote\r\ng\r\n G\r\nG\r\n3\r\n4\r\n",
+             "G\r\n1\r\n2\r\nG\r\n3\r\n4\r\n\x1aG\r\n5\r\n6\r\n",
+             // A marker with a trailing blank is foreign; so are its two lines.
+             "G \r\n7\r\n8\r\nG\r\n1\r\n2\r\nG\r\n3\r\n4\r\n",
+             // A bare CR ends a line, the last one too.
+             "G\r1\r2\rG\r3\r4\r",
+             "G\r\n1\r\n2\r\nG\r\n3\r\n4\r",
+             "G\r1\n2\r\nG\n3\r4\x1a",
+         })
+        EXPECT_EQ(Parse(Text), Expected) << testing::PrintToString(std::string(Text));
     EXPECT_TRUE(Parse("").empty());
 }
 
-TEST(PointFile, BadCoordinateStopsAfterTheRecordsBeforeIt)
+struct TBadFileCase {
+    const char* Name;
+    std::string Text;
+    std::vector<TPointRecord> Before;
+    std::string Error;
+    std::uint64_t Line;
+};
+
+class BadFile : public testing::TestWithParam<TBadFileCase> {};
+
+// Whole and cut into pieces of every size, a file gives the same records,
+// and its error names the same line.
+TEST_P(BadFile, StopsAfterTheRecordsBeforeTheBadLine)
 {
-    std::vector<TPointRecord> Points;
-    try {
-        ParsePointText("G\r\n1\r\n2\r\nG\r\n", [&](const TPointRecord& P) { Points.push_back(P); });
-        ADD_FAILURE() << "a last line G was accepted";
-    } catch (const EConvertError& Error) {
-        EXPECT_STREQ(Error.what(), "'' is not a valid integer value");
+    const TBadFileCase& C = GetParam();
+    for (std::size_t Piece : {C.Text.size() + 1, std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{64}}) {
+        std::vector<TPointRecord> Points;
+        TPointReader Reader([&](const TPointRecord& P) { Points.push_back(P); });
+        try {
+            for (std::size_t At = 0; At < C.Text.size(); At += Piece)
+                Reader.Feed(std::string_view(C.Text).substr(At, Piece));
+            Reader.Finish();
+            ADD_FAILURE() << "read without an error, in pieces of " << Piece;
+        } catch (const EConvertError& Error) {
+            EXPECT_EQ(Error.what(), C.Error) << "pieces of " << Piece;
+            EXPECT_EQ(Error.Line, C.Line) << "pieces of " << Piece;
+        }
+        EXPECT_EQ(Points, C.Before) << "pieces of " << Piece;
     }
-    EXPECT_EQ(Points, (std::vector<TPointRecord>{{1, 2}}));
 }
 
-TEST(PointFile, MissingFileIsAnInOutError)
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFile,
+    testing::Values(
+        TBadFileCase{"LastLineMarker", "G\r\n1\r\n2\r\nG\r\n", {{1, 2}}, "'' is not a valid integer value", 5},
+        TBadFileCase{"MarkerEndedByCrAlone", "G\r\n1\r\n2\r\nG\r", {{1, 2}}, "'' is not a valid integer value", 5},
+        TBadFileCase{"YMissing", "G\n1\n2\nG\n3", {{1, 2}}, "'' is not a valid integer value", 6},
+        TBadFileCase{"NotANumber", "G\n1\n2\n\nG\n3\nfour\n", {{1, 2}}, "'four' is not a valid integer value", 7},
+        // A quoted line is cut to a readable length.
+        TBadFileCase{"LongNumber", "G\n" + std::string(100, '1') + "\n2\n", {},
+                     "'" + std::string(40, '1') + "...' is not a valid integer value", 2},
+        // A line longer than any record's line stops the read where it
+        // passes the limit, whatever line it is: a file with no line end
+        // never holds more than that in memory.
+        TBadFileCase{"LongForeignLine", "G\n1\n2\n" + std::string(300, '\0') + "\nG\n3\n4\n", {{1, 2}},
+                     "line longer than 255 characters", 4},
+        TBadFileCase{"LongCoordinate", "G\n1\n" + std::string(250, ' ') + "123456", {},
+                     "line longer than 255 characters", 3}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(PointFile, LinesUpToTheLimitAreRead)
 {
-    EXPECT_THROW(ReadPointFile("/nonexistent/points.txt", [](const TPointRecord&) {}), EInOutError);
+    const std::string Spaces(MaxPointFileLine - 2, ' ');
+    const std::string Foreign(MaxPointFileLine, 'x');
+    EXPECT_EQ(Parse(Foreign + "\r\nG\r\n" + Spaces + "12\r\n-3"), (std::vector<TPointRecord>{{12, -3}}));
+}
+
+TEST(PointFile, QuotedTextIsCutBetweenCharacters)
+{
+    EXPECT_EQ(QuotableText("12a"), "12a");
+    EXPECT_EQ(QuotableText(std::string(40, 'x')), std::string(40, 'x'));
+    // "é" is two bytes: the cut at 40 would split the one that starts at 39.
+    EXPECT_EQ(QuotableText(std::string(39, 'x') + "\xc3\xa9" + std::string(10, 'y')), std::string(39, 'x') + "...");
+}
+
+TEST(PointFile, UnreadableFilesAreInOutErrors)
+{
+    const struct {
+        std::string Path;
+        std::string Message;
+    } Cases[] = {{"/nonexistent/points.txt", "File not found"}, {testing::TempDir(), "Is a folder, not a file"}};
+    for (const auto& C : Cases) {
+        try {
+            ReadPointFile(C.Path, [](const TPointRecord&) {});
+            ADD_FAILURE() << C.Path << " was read";
+        } catch (const EInOutError& Error) {
+            EXPECT_EQ(Error.what(), C.Message) << C.Path;
+        }
+    }
+}
+
+TEST(PointFile, AFileIsReadInPiecesWithItsProgress)
+{
+    std::vector<TPointRecord> Points;
+    for (int I = 0; I < 30000; ++I) Points.push_back({I, -I});
+    const std::string Text = FormatPointText(Points);
+    const std::string Path = testing::TempDir() + "/pieces.txt";
+    std::ofstream(Path, std::ios::binary) << Text;
+
+    std::vector<TPointRecord> Read;
+    std::vector<std::uint64_t> Progress;
+    ReadPointFile(
+        Path, [&](const TPointRecord& P) { Read.push_back(P); }, [&](std::uint64_t Done) { Progress.push_back(Done); });
+    std::remove(Path.c_str());
+    EXPECT_EQ(Read, Points);
+    ASSERT_GT(Progress.size(), 1u);
+    EXPECT_TRUE(std::is_sorted(Progress.begin(), Progress.end()));
+    EXPECT_EQ(Progress.back(), Text.size());
 }

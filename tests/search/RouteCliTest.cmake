@@ -92,8 +92,10 @@ expect_run(ARGS route ${WORK}/empty.txt -3 -4 0 0 STATUS 0 STDERR ""
 
 # Wrong command lines and unreadable files.
 file(WRITE ${WORK}/bad.txt "G\n1\n2\nG\n3\nfour\n")
-expect_run(ARGS route ${WORK}/bad.txt 1 2 3 4 STATUS 1 STDOUT "" STDERR "'four' is not a valid integer value\n")
-expect_run(ARGS route ${WORK}/missing.txt 1 2 3 4 STATUS 1 STDOUT "" STDERR "File not found\n")
+expect_run(ARGS route ${WORK}/bad.txt 1 2 3 4 STATUS 1 STDOUT ""
+           STDERR "${WORK}/bad.txt:6: 'four' is not a valid integer value\n")
+expect_run(ARGS route ${WORK}/missing.txt 1 2 3 4 STATUS 1 STDOUT "" STDERR "${WORK}/missing.txt: File not found\n")
+expect_run(ARGS route ${WORK} 1 2 3 4 STATUS 1 STDOUT "" STDERR "${WORK}: Is a folder, not a file\n")
 expect_run(ARGS route ${WORK}/frame.txt 1 2 3 STATUS 2 STDOUT "")
 expect_run(ARGS route ${WORK}/frame.txt 1 2 3 4 5 STATUS 2 STDOUT "")
 expect_run(ARGS route ${WORK}/frame.txt 1 2 3 x STATUS 2 STDOUT "")

@@ -120,8 +120,11 @@ protected:
         // command; the hourglass goes up just before they start.
         Dialogs.OnHourglass = [this] { Form->Diagram->SetCanvas(&Flood); };
         // A file's points go in all at once, without drawing, after the
-        // read: each record read warns instead.
-        Dialogs.OnProgress = [this] { Flood.Raise(); };
+        // read: the read warns instead, a flood at each step of its progress.
+        Dialogs.OnProgress = [this] {
+            Flood.Raise();
+            Flood.Raise();
+        };
     }
     // The diagram may still hold Flood.
     ~TWarningFloodTest() override { Form.reset(); }

@@ -311,7 +311,10 @@ TEST_P(TReadTest, InsertsTheRecordsInFileOrder)
         EXPECT_FALSE(Form->Modified);
         EXPECT_TRUE(Form->PointMode);
     } else {
-        EXPECT_EQ(Dialogs.Errors, std::vector<std::string>{C.Error});
+        // "{file}" stands for the file's path, which only the run knows.
+        std::string Error = C.Error;
+        if (const auto At = Error.find("{file}"); At != std::string::npos) Error.replace(At, 6, PathOf("in.txt"));
+        EXPECT_EQ(Dialogs.Errors, std::vector<std::string>{Error});
         // The command ends at the error.
         EXPECT_TRUE(Form->Modified);
         EXPECT_FALSE(Form->PointMode);
@@ -342,7 +345,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "'' is not a valid integer value"},
         TReadCase{"TrailingBlankInCoordinate", "G\r\n10\r\n20\r\nG\r\n30 \r\n40\r\n", {{10, 20}},
                   "'30 ' is not a valid integer value"},
-        TReadCase{"OutOfRange", "G\r\n2147483648\r\n0\r\n", {}, "'2147483648' is not a valid integer value"}),
+        TReadCase{"OutOfRange", "G\r\n2147483648\r\n0\r\n", {}, "'2147483648' is not a valid integer value"},
+        TReadCase{"BareCr", "G\r10\r20\rG\r30\r40\r", {{10, 20}, {30, 40}}, ""},
+        TReadCase{"LongLine", "G\r\n10\r\n20\r\n" + std::string(300, 'x') + "\r\nG\r\n30\r\n40\r\n", {{10, 20}},
+                  "Cannot open \"{file}\": line 4 is longer than 255 characters"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(TWindowTest, AMissingFileLeavesTheEmptiedDiagram)
@@ -352,9 +358,18 @@ TEST_F(TWindowTest, AMissingFileLeavesTheEmptiedDiagram)
     Dialogs.Answers.push_back(TModalResult::mrNo);
     Dialogs.Files.push_back(PathOf("missing.txt"));
     Form->Open1->trigger();
-    EXPECT_EQ(Dialogs.Errors, std::vector<std::string>{"File not found"});
+    EXPECT_EQ(Dialogs.Errors, std::vector<std::string>{"Cannot open \"" + PathOf("missing.txt") + "\": File not found"});
     EXPECT_EQ(Generators(), TPoints{});
     EXPECT_FALSE(Form->PointMode);
+}
+
+TEST_F(TWindowTest, AFolderChosenAsTheFileIsAFileError)
+{
+    Dialogs.Files.push_back(Folder.path().toStdString());
+    Form->Open1->trigger();
+    EXPECT_EQ(Dialogs.Errors,
+              std::vector<std::string>{"Cannot open \"" + Folder.path().toStdString() + "\": Is a folder, not a file"});
+    EXPECT_EQ(Generators(), TPoints{});
 }
 
 TEST_F(TWindowTest, AFileReadIntoTheWindowIsNotCompletedWithTheFrame)
@@ -393,15 +408,38 @@ TEST_F(TWindowTest, ALongFileEndsWithTheCanvasBackAndTheWholePicture)
 
 // --- The progress of a read -------------------------------------------------------------------
 
+namespace {
+
+// A file of many records with distinct coordinates, the frame first.
+std::pair<std::string, TPoints> ManyRecords(int Count)
+{
+    std::string Text = FrameText;
+    TPoints Points = FramePlus({});
+    for (int I = 0; I < Count; ++I) {
+        const int X = 1000 + I;
+        const int Y = 1000 + (I * 7919) % Count;
+        Text += Record(X, Y);
+        Points.push_back({X, Y});
+    }
+    return {Text, Points};
+}
+
+} // namespace
+
 TEST_F(TWindowTest, CancellingTheReadKeepsTheRecordsReadSoFar)
 {
-    WriteBytes(PathOf("in.txt"), FrameText + Record(100, 200) + Record(300, 300) + Record(400, 100));
+    const auto [Text, Points] = ManyRecords(20000);
+    WriteBytes(PathOf("in.txt"), Text);
     Form->SpeedButton3->click();
     Dialogs.Files.push_back(PathOf("in.txt"));
-    Dialogs.CancelAtStep = 4;
+    Dialogs.CancelAtStep = 1;
     Form->Open1->trigger();
 
-    EXPECT_EQ(Generators(), FramePlus({{100, 200}}));
+    // A part of the file from its start, not all of it.
+    const TPoints Read = Generators();
+    ASSERT_GT(Read.size(), 3u);
+    ASSERT_LT(Read.size(), Points.size());
+    EXPECT_EQ(Read, TPoints(Points.begin(), Points.begin() + static_cast<std::ptrdiff_t>(Read.size())));
     EXPECT_TRUE(Dialogs.Errors.empty());
     // The window shows only a part of the file: New asks before dropping it.
     EXPECT_TRUE(Form->Modified);
@@ -411,23 +449,23 @@ TEST_F(TWindowTest, CancellingTheReadKeepsTheRecordsReadSoFar)
     EXPECT_EQ(Form->PaintBox1->Image(), Shown);
 }
 
-TEST_F(TWindowTest, TheProgressOfAReadFollowsTheBytesOfItsRecords)
+TEST_F(TWindowTest, TheProgressOfAReadFollowsItsBytes)
 {
-    std::string Text;
-    std::vector<std::int64_t> Ends;
-    for (const auto& [X, Y] : FramePlus({{100, 200}, {-5, 400}, {2147483647, -2147483648LL}, {0, 7}})) {
-        Text += Record(static_cast<int>(X), static_cast<int>(Y));
-        Ends.push_back(static_cast<std::int64_t>(Text.size()));
-    }
+    const std::string Text = ManyRecords(20000).first;
     WriteBytes(PathOf("in.txt"), Text);
     Dialogs.Files.push_back(PathOf("in.txt"));
     Form->Open1->trigger();
 
     ASSERT_EQ(Dialogs.Progresses.size(), 1u);
-    ASSERT_EQ(Dialogs.Steps.size(), Ends.size());
-    for (std::size_t I = 0; I < Ends.size(); ++I) {
-        EXPECT_EQ(Dialogs.Steps[I].first, Ends[I]) << "record " << I;
-        EXPECT_EQ(Dialogs.Steps[I].second, static_cast<std::int64_t>(Text.size()));
+    ASSERT_GT(Dialogs.Steps.size(), 1u);
+    const auto Size = static_cast<std::int64_t>(Text.size());
+    for (std::size_t I = 0; I < Dialogs.Steps.size(); ++I) {
+        if (I > 0) {
+            EXPECT_GT(Dialogs.Steps[I].first, Dialogs.Steps[I - 1].first) << "step " << I;
+        }
+        EXPECT_EQ(Dialogs.Steps[I].second, Size);
     }
+    EXPECT_EQ(Dialogs.Steps.back().first, Size);
+    EXPECT_EQ(Form->Diagram->Generators.size(), 20003u);
     EXPECT_FALSE(Form->Modified);
 }

@@ -287,7 +287,7 @@ TEST_F(TWindowTest, AnExceptionLeavingAMenuCommandIsShownAndTheWindowGoesOn)
 {
     Dialogs.Files.push_back(PathOf("missing.txt"));
     Form->Open1->trigger();
-    EXPECT_EQ(Dialogs.Errors, std::vector<std::string>{"File not found"});
+    EXPECT_EQ(Dialogs.Errors, std::vector<std::string>{"Cannot open \"" + PathOf("missing.txt") + "\": File not found"});
     Press(100, 200);
     EXPECT_EQ(Generators(), TPoints({{100, 200}}));
 }
