@@ -89,15 +89,9 @@ void TNodeList::GrowTable(std::size_t Places)
 
 TUzel* TNodeList::LatestAt(double X, double Y, std::initializer_list<const TUzel*> Excluded) const
 {
-    if (!Indexable(X, Y) || Table.empty()) return nullptr;
-    const std::size_t Mask = Table.size() - 1;
-    TUzel* Latest = nullptr;
-    for (std::size_t I = HashOf(X, Y) & Mask; Table[I]; I = (I + 1) & Mask) {
-        TUzel* N = Table[I];
-        if (!SamePosition(N, X, Y) || std::find(Excluded.begin(), Excluded.end(), N) != Excluded.end()) continue;
-        if (!Latest || N->ListSlot > Latest->ListSlot) Latest = N;
-    }
-    return Latest;
+    return LatestWhere(X, Y, [Excluded](const TUzel* N) {
+        return std::find(Excluded.begin(), Excluded.end(), N) == Excluded.end();
+    });
 }
 
 std::size_t TNodeList::CountAt(double X, double Y) const

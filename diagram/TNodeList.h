@@ -29,6 +29,10 @@ public:
     TUzel* FindAt(double X, double Y) const { return LatestAt(X, Y, {}); }
     // The same, leaving out the nodes Excluded.
     TUzel* LatestAt(double X, double Y, std::initializer_list<const TUzel*> Excluded) const;
+    // The node latest in the list at exactly (X, Y) for which Accept holds,
+    // or nil.
+    template <class TAccept>
+    TUzel* LatestWhere(double X, double Y, TAccept Accept) const;
     // How many nodes stand at exactly (X, Y).
     std::size_t CountAt(double X, double Y) const;
 
@@ -55,3 +59,17 @@ private:
     std::vector<TUzel*> Table;
     std::size_t Indexed = 0;
 };
+
+template <class TAccept>
+TUzel* TNodeList::LatestWhere(double X, double Y, TAccept Accept) const
+{
+    if (!Indexable(X, Y) || Table.empty()) return nullptr;
+    const std::size_t Mask = Table.size() - 1;
+    TUzel* Latest = nullptr;
+    for (std::size_t I = HashOf(X, Y) & Mask; Table[I]; I = (I + 1) & Mask) {
+        TUzel* N = Table[I];
+        if (N->X != X || N->Y != Y || !Accept(static_cast<const TUzel*>(N))) continue;
+        if (!Latest || N->ListSlot > Latest->ListSlot) Latest = N;
+    }
+    return Latest;
+}

@@ -3,7 +3,10 @@
 # of it is there already. Runs apt through sudo when not root.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev)
+# clang, libfuzzer-14-dev and libclang-rt-14-dev (the sanitizer and fuzzer
+# runtimes, which clang only recommends) build the fuzz targets.
+packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
+          clang libfuzzer-14-dev libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

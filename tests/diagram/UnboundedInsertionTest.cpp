@@ -152,6 +152,10 @@ std::vector<TCase> Fixtures()
         {"PointOnTheFrameSide", true, {{649, 474}, {466, -15607}}},
         {"CornerOfTheIntegerRange", true, {{-2147483648LL, 2147483647LL}}},
         {"TypedFarOutsideTheFrame", true, {{100000, 100000}, {400, 240}}},
+        // The new vertex of (0, 0) and the corners rounds onto the old one
+        // of (2, 0) and the corners, which (0, 0) removes.
+        {"NewVertexRoundsOntoARemovedOne", false,
+         {{2, 0}, {-2147483648LL, -2147483648LL}, {2147483647LL, -2147483648LL}, {0, 0}, {1, 0}}},
     };
 }
 
