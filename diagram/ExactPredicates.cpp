@@ -128,6 +128,19 @@ int CentreNearness(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2
     return CentreNearnessIn<mpz_class>(S0, S1, S2, A, B);
 }
 
+bool SameCentre(const TIntPoint& A0, const TIntPoint& A1, const TIntPoint& A2, const TIntPoint& B0,
+                const TIntPoint& B1, const TIntPoint& B2)
+{
+    const auto OnA = [&](const TIntPoint& P) {
+        const auto Same = [&P](const TIntPoint& Q) { return P.X == Q.X && P.Y == Q.Y; };
+        return Same(A0) || Same(A1) || Same(A2);
+    };
+    if (OnA(B0) && OnA(B1) && OnA(B2)) return true;
+    // A's centre is B's when it is as far from each of B's points as from
+    // the next.
+    return CentreNearness(A0, A1, A2, B0, B1) == 0 && CentreNearness(A0, A1, A2, B1, B2) == 0;
+}
+
 int Nearness(const TGenerator* P, const TGenerator* A, const TGenerator* B)
 {
     const Int128 Ax = Int128(A->X) - P->X;

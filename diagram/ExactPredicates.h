@@ -40,6 +40,11 @@ int CentreNearness(const TGenerator* S0, const TGenerator* S1, const TGenerator*
 int CentreNearness(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2, const TIntPoint& A,
                    const TIntPoint& B);
 
+// Whether the circle through A0, A1, A2 and the one through B0, B1, B2
+// (neither on one line) have the same centre.
+bool SameCentre(const TIntPoint& A0, const TIntPoint& A1, const TIntPoint& A2, const TIntPoint& B0,
+                const TIntPoint& B1, const TIntPoint& B2);
+
 // Sign of |A - P|^2 - |B - P|^2 for generators P, A and B.
 int Nearness(const TGenerator* P, const TGenerator* A, const TGenerator* B);
 

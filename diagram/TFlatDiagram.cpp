@@ -61,13 +61,15 @@ std::vector<TIntPoint> AcceptedPoints(const std::vector<TPointRecord>& Points)
 }
 
 // Nodes by exact position: as the insertion shares the node standing at a
-// point, every node made here at an equal point is the same node. Places
-// hold a fingerprint of the position and the node's index, so most probes
-// need not look at the node itself.
+// point, every node made here at an equal point is the same node; two
+// circle centres that only round to one position are two. Places hold a
+// fingerprint of the position and the node's index, so most probes need not
+// look at the node itself.
 class TNodesByPosition {
 public:
-    TNodesByPosition(std::vector<TFlatDiagram::TNode>& Nodes, std::size_t Expected)
-        : Nodes(Nodes), Table(TableSizeFor(Expected), TPlace{0, None})
+    TNodesByPosition(std::vector<TFlatDiagram::TNode>& Nodes, const std::vector<TIntPoint>& Generators,
+                     std::size_t Expected)
+        : Nodes(Nodes), Generators(Generators), Table(TableSizeFor(Expected), TPlace{0, None})
     {
     }
 
@@ -99,7 +101,8 @@ public:
                 Nodes.push_back({X, Y, Kind, {Sites[0], Sites[1], Sites[2]}});
                 return Place.Node;
             }
-            if (Place.Fingerprint == Fingerprint && Nodes[Place.Node].X == X && Nodes[Place.Node].Y == Y)
+            if (Place.Fingerprint == Fingerprint && Nodes[Place.Node].X == X && Nodes[Place.Node].Y == Y &&
+                SamePoint(Nodes[Place.Node], Kind, Sites))
                 return Place.Node;
         }
     }
@@ -124,7 +127,16 @@ private:
         }
     }
 
+    bool SamePoint(const TFlatDiagram::TNode& Node, TNodeKind Kind, const std::uint32_t (&Sites)[3]) const
+    {
+        if (Node.Kind != TNodeKind::Vertex || Kind != TNodeKind::Vertex) return true;
+        const std::vector<TIntPoint>& G = Generators;
+        return ExactGeometry::SameCentre(G[Node.Sites[0]], G[Node.Sites[1]], G[Node.Sites[2]], G[Sites[0]],
+                                         G[Sites[1]], G[Sites[2]]);
+    }
+
     std::vector<TFlatDiagram::TNode>& Nodes;
+    const std::vector<TIntPoint>& Generators;
     std::vector<TPlace> Table;
 };
 
@@ -195,7 +207,7 @@ void AddParallelLines(TFlatDiagram& Flat)
     const std::vector<TIntPoint>& G = Flat.Generators;
     std::sort(Line.begin(), Line.end(),
               [&G](std::uint32_t A, std::uint32_t B) { return G[A].X != G[B].X ? G[A].X < G[B].X : G[A].Y < G[B].Y; });
-    TNodesByPosition ByPosition(Flat.Nodes, 2 * Line.size());
+    TNodesByPosition ByPosition(Flat.Nodes, Flat.Generators, 2 * Line.size());
     for (std::size_t I = 1; I < Line.size(); ++I) {
         const FarEnds::TLineEnds Ends = FarEnds::LineEnds(G[Line[I - 1]], G[Line[I]]);
         const std::uint32_t A = ByPosition.FindOrAdd(Ends.A.X, Ends.A.Y, TNodeKind::Far, NoSites);
@@ -211,7 +223,7 @@ void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation)
 {
     const std::vector<TIntPoint>& G = Flat.Generators;
     const std::vector<TDelaunay::TTriangle>& Triangles = Triangulation.Triangles();
-    TNodesByPosition ByPosition(Flat.Nodes, Triangles.size());
+    TNodesByPosition ByPosition(Flat.Nodes, Flat.Generators, Triangles.size());
     Flat.Nodes.reserve(Triangles.size());
     std::vector<std::uint32_t> Centre(Triangles.size(), None);
     // In batches: the centres first, then their look-ups, whose places

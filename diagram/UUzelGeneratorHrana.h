@@ -44,6 +44,12 @@ struct TNodeExact {
     const TGenerator* Sites[3] = {nullptr, nullptr, nullptr};
 };
 
+// Whether two nodes at one position stand for the same point. Vertices
+// are their circles' exact centres, and two centres can round to one double
+// without being one point (far out, where doubles are sparse); every other
+// node is known by its position alone.
+bool SamePoint(const TNodeExact& A, const TNodeExact& B);
+
 // A node: a Voronoi vertex, the far end of an unbounded edge, or the Start
 // or Target point. Nodes are identified by their exact position, which
 // therefore never changes. Nodes come from a pool of their own: a large
@@ -119,6 +125,12 @@ private:
 
 // A point where a new bisector crosses the existing edge Edge. Only its
 // coordinates outlive it: the edge construction copies them into a node.
+// Whether A and B are one node: the same point, at the same position.
+inline bool SameNodePoint(const TUzel* A, const TUzel* B)
+{
+    return A->X == B->X && A->Y == B->Y && SamePoint(A->Exact, B->Exact);
+}
+
 // Always owned and freed as a TPrusecik, never through a TUzel pointer.
 class TPrusecik : public TUzel {
 public:

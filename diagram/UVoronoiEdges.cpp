@@ -5,7 +5,6 @@
 // made.
 #include "UVoronoi.h"
 
-#include "ExactPredicates.h"
 #include "FarEnds.h"
 
 #include <cmath>
@@ -37,30 +36,6 @@ bool SameGenerators(const THrana* E, const TGenerator* G1, const TGenerator* G2)
 bool SameEnds(const THrana* E, const TUzel* NA, const TUzel* NB)
 {
     return (E->Node1 == NA && E->Node2 == NB) || (E->Node1 == NB && E->Node2 == NA);
-}
-
-bool HasSite(const TNodeExact& V, const TGenerator* G)
-{
-    return V.Sites[0] == G || V.Sites[1] == G || V.Sites[2] == G;
-}
-
-// Whether two nodes at one position stand for the same point. Two circle
-// centres can round to the same double without being one point (far out,
-// where doubles are sparse): then the old one is a vertex that the current
-// insertion is about to remove, and the new one must not take it over, or it
-// would be judged by the old vertex's generators. Other kinds of node are
-// known by their position alone.
-bool SamePoint(const TNodeExact& Found, const TNodeExact& Wanted)
-{
-    if (Found.Kind != TNodeKind::Vertex || Wanted.Kind != TNodeKind::Vertex) return true;
-    if (HasSite(Found, Wanted.Sites[0]) && HasSite(Found, Wanted.Sites[1]) && HasSite(Found, Wanted.Sites[2]))
-        return true;
-    // The centre of Found's circle is Wanted's centre when it is as far from
-    // each of Wanted's generators as from the next.
-    const TGenerator* const* F = Found.Sites;
-    const TGenerator* const* W = Wanted.Sites;
-    return ExactGeometry::CentreNearness(F[0], F[1], F[2], W[0], W[1]) == 0 &&
-           ExactGeometry::CentreNearness(F[0], F[1], F[2], W[1], W[2]) == 0;
 }
 
 } // namespace
@@ -127,8 +102,9 @@ TVoronoiDiagram::TNodePoint TVoronoiDiagram::PointOf(const TUzel* Node)
 TVoronoiDiagram::TNodePair TVoronoiDiagram::FindOrAddNode(const TNodePoint& A, const TNodePoint& B)
 {
     // Both look-ups come before either node is made, so two equal points
-    // with no node there get two separate nodes. A node found keeps what it
-    // stands for.
+    // with no node there get two separate nodes. A node is the point it
+    // stands for: two circle centres that round to one double without being
+    // one point (far out, where doubles are sparse) are two nodes.
     auto Find = [this](const TNodePoint& P) {
         return Nodes.LatestWhere(P.X, P.Y, [&P](const TUzel* N) { return SamePoint(N->Exact, P.Exact); });
     };

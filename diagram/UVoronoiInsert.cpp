@@ -75,11 +75,6 @@ bool StrictlyNearer(const TUzel* V, const THrana* E, const TGenerator* G, const 
     return Than && NodeNearness(V, E, G, Than) < 0;
 }
 
-bool SamePosition(const TUzel* A, const TUzel* B)
-{
-    return A->X == B->X && A->Y == B->Y;
-}
-
 } // namespace
 
 // Every crossing of the new bisector with an edge of N's cell is the centre
@@ -143,9 +138,11 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
     TGenerator* ClosingNeighbour = nullptr;
 
     // A piece of the new cell's boundary that shrinks to a point (the walk
-    // passing through a vertex where several cells meet) is no edge.
+    // passing through a vertex where several cells meet) is no edge. Two
+    // vertices that only round to one position are two points, and the
+    // piece between them is an edge.
     auto AddBoundarySegment = [&](TGenerator* GenA, TGenerator* GenB, const TUzel* A, const TUzel* B) {
-        if (!SamePosition(A, B)) AddSegmentEdge(GenA, GenB, A, B);
+        if (!SameNodePoint(A, B)) AddSegmentEdge(GenA, GenB, A, B);
     };
     auto EndWalk = [&] {
         Neighbour = nullptr;
@@ -307,7 +304,7 @@ void TVoronoiDiagram::ShortenEdge(THrana* E, TUzel* Keep, const TPrusecik* P)
     }
     // The cut-off end node stays until RemoveIsolatedNodes. A crossing on
     // the kept node itself leaves nothing of the edge.
-    if (!SamePosition(Keep, P)) AddSegmentEdge(G1, G2, Keep, P);
+    if (!SameNodePoint(Keep, P)) AddSegmentEdge(G1, G2, Keep, P);
 }
 
 void TVoronoiDiagram::UnlinkAndFree(THrana* E)
@@ -339,7 +336,7 @@ void TVoronoiDiagram::RemoveEnclosedEdges(const TGenerator* G, const std::vector
             if (Enclosed) {
                 DrawRemovedEdge(E);
                 UnlinkAndFree(E);
-            } else if (End1->X == End2->X && End1->Y == End2->Y) {
+            } else if (End1 == End2) {
                 UnlinkAndFree(E);
             }
         }

@@ -2,6 +2,7 @@
 #include "UVoronoi.h"
 
 #include "Canvas.h"
+#include "ExactPredicates.h"
 #include "Messages.h"
 
 #include <cmath>
@@ -25,6 +26,14 @@ double Length(double Dx, double Dy)
 }
 
 } // namespace
+
+bool SamePoint(const TNodeExact& A, const TNodeExact& B)
+{
+    if (A.Kind != TNodeKind::Vertex || B.Kind != TNodeKind::Vertex) return true;
+    using ExactGeometry::PointOf;
+    return ExactGeometry::SameCentre(PointOf(A.Sites[0]), PointOf(A.Sites[1]), PointOf(A.Sites[2]),
+                                     PointOf(B.Sites[0]), PointOf(B.Sites[1]), PointOf(B.Sites[2]));
+}
 
 TVoronoiDiagram::TVoronoiDiagram(TCanvas* Canvas, TMessages* Messages)
     : CanvasRef(Canvas), MessagesRef(Messages ? Messages : &NoMessages)

@@ -152,10 +152,18 @@ std::vector<TCase> Fixtures()
         {"PointOnTheFrameSide", true, {{649, 474}, {466, -15607}}},
         {"CornerOfTheIntegerRange", true, {{-2147483648LL, 2147483647LL}}},
         {"TypedFarOutsideTheFrame", true, {{100000, 100000}, {400, 240}}},
-        // The new vertex of (0, 0) and the corners rounds onto the old one
-        // of (2, 0) and the corners, which (0, 0) removes.
+        // Circle centres that round to one double without being one point:
+        // the new vertex of (0, 0) and the corners onto the old one of
+        // (2, 0) and the corners, which (0, 0) removes; two vertices that
+        // both stay, joined by an edge too short for a double; and such a
+        // pair of which a later point removes one.
         {"NewVertexRoundsOntoARemovedOne", false,
          {{2, 0}, {-2147483648LL, -2147483648LL}, {2147483647LL, -2147483648LL}, {0, 0}, {1, 0}}},
+        {"TwoVerticesRoundToOnePosition", false,
+         {{-2147483648LL, -2147483648LL}, {-2147483648LL, -2147483647LL}, {2147483647LL, -2147483648LL}, {6, 0}}},
+        {"OneOfTwoVerticesAtOnePositionRemoved", false,
+         {{-2147483648LL, -2147483648LL}, {2147483647LL, -2147483648LL}, {-2147483648LL, -2147483647LL}, {2, 0},
+          {0, 0}}},
     };
 }
 

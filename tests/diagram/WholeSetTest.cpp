@@ -99,6 +99,7 @@ std::vector<TSetCase> SetCases()
         {"NearlyCollinearFarOut", {{0, 0}, {2, 2}, {1000000000, 999999999}, {7, 3}, {-5, 11}}},
         {"Corners", {{-Big - 1, -Big - 1}, {Big, -Big - 1}, {Big, Big}, {-Big - 1, Big}, {0, 0}, {1, 2}}},
         {"VerticesRoundingTogether", {{2, 0}, {-Big - 1, -Big - 1}, {Big, -Big - 1}, {0, 0}, {1, 0}}},
+        {"TwoVerticesAtOnePosition", {{-Big - 1, -Big - 1}, {Big, -Big - 1}, {-Big - 1, -Big}, {2, 0}, {0, 0}}},
         {"Duplicates", {{3, 3}, {3, 3}, {10, 4}, {3, 3}, {7, 9}, {10, 4}}},
         {"OutOfRange", {{3, 3}, {Big + 1, 0}, {10, 4}, {7, 9}}},
         {"Random20000", RandomPixels(8, 20000, 4000, 4000)},
