@@ -7,6 +7,14 @@
 // - FullPainting: the whole picture drawn again and put on the screen.
 // - OpenFile: File > Open of a file of the frame and 100,000 random distinct
 //   points in 4000 x 4000, up to the finished picture on the screen.
+// - MoveGenerator: a generator dragged by a few pixels, from the press to
+//   the finished picture after the release; on 100,000 points the diagram
+//   changes at the release, on 20,000 (LiveDragLimit) at the step itself.
+// - MoveStart: with a route from one corner of the drawing area to the
+//   other, Start placed anew by the Start tool: the route taken out, put
+//   back, searched again and the picture painted.
+// - Preview: the mouse moved in point mode, with the outline of the cell a
+//   click there would make shown on the screen.
 // The argument is how the points spread:
 // - 0: over a square ten times the drawing area's sides, at the density of
 //   a busy picture; about a hundredth of the figures lie in the window.
@@ -34,6 +42,7 @@
 namespace {
 
 constexpr int Points = 100000;
+constexpr int LivePoints = 20000;
 
 class TQuietProgress final : public TProgress {
 public:
@@ -79,10 +88,12 @@ struct TWindow {
     std::size_t NextPress = 0;
 };
 
+// Spread 0 or 1 with Points generators, 2 as 1 with LivePoints.
 TWindow& Window(int Spread)
 {
-    static std::unique_ptr<TWindow> Built[2];
+    static std::unique_ptr<TWindow> Built[3];
     if (!Built[Spread]) {
+        const int Count = Spread == 2 ? LivePoints : Points;
         auto W = std::make_unique<TWindow>();
         W->Form.show();
         QApplication::processEvents();
@@ -94,7 +105,7 @@ TWindow& Window(int Spread)
         std::uniform_int_distribution<int> Y(0, Height * Scale - 1);
         std::set<std::pair<int, int>> Taken;
         std::vector<TPointRecord> Records;
-        while (static_cast<int>(Records.size()) < Points) {
+        while (static_cast<int>(Records.size()) < Count) {
             const std::pair<int, int> P{X(Random), Y(Random)};
             if (Taken.insert(P).second) Records.push_back({P.first, P.second});
         }
@@ -127,9 +138,80 @@ void Click(benchmark::State& State)
             break;
         }
         const auto [X, Y] = W.Presses[W.NextPress++];
+        // A press beside a generator takes hold of it; the release without
+        // a move adds the point.
         W.Form.PaintBox1MouseDown(Qt::LeftButton, X, Y);
+        W.Form.PaintBox1MouseUp(Qt::LeftButton, X, Y);
         QApplication::processEvents();
     }
+    Counters(State, W);
+}
+
+// The generator nearest to the middle of the drawing area, and a free pixel
+// a few pixels from it.
+std::pair<QPoint, QPoint> GeneratorAndFreePixel(const TWindow& W)
+{
+    const TUzel Middle(W.Form.PaintBox1->width() / 2, W.Form.PaintBox1->height() / 2);
+    const TGenerator* G = W.Form.Diagram->NearestGeneratorToNode(&Middle);
+    const QPoint From(static_cast<int>(G->X), static_cast<int>(G->Y));
+    for (int D = 3;; ++D)
+        if (!W.Form.Diagram->GeneratorExists(From.x() + D, From.y())) return {From, From + QPoint(D, 0)};
+}
+
+void MoveGenerator(benchmark::State& State)
+{
+    TWindow& W = Window(static_cast<int>(State.range(0)));
+    auto [From, To] = GeneratorAndFreePixel(W);
+    for (auto _ : State) {
+        W.Form.PaintBox1MouseDown(Qt::LeftButton, From.x(), From.y());
+        W.Form.PaintBox1MouseMove(To.x(), To.y(), Qt::LeftButton);
+        QApplication::processEvents();
+        W.Form.PaintBox1MouseUp(Qt::LeftButton, To.x(), To.y());
+        QApplication::processEvents();
+        std::swap(From, To);
+    }
+    Counters(State, W);
+}
+
+void MoveStart(benchmark::State& State)
+{
+    TWindow& W = Window(static_cast<int>(State.range(0)));
+    const int Right = W.Form.PaintBox1->width() - 10;
+    const int Bottom = W.Form.PaintBox1->height() - 10;
+    const auto ClickAt = [&W](int X, int Y) {
+        W.Form.PaintBox1MouseDown(Qt::LeftButton, X, Y);
+        W.Form.PaintBox1MouseUp(Qt::LeftButton, X, Y);
+        QApplication::processEvents();
+    };
+    W.Form.SpeedButton3Click();
+    ClickAt(10, 10);
+    ClickAt(Right, Bottom);
+    W.Form.SpeedButton3Click();
+    std::size_t Route = 0;
+    int Step = 0;
+    for (auto _ : State) {
+        ClickAt(10 + Step % 2, 10);
+        ++Step;
+        Route = W.Form.AStar ? W.Form.AStar->PathList.size() : 0;
+    }
+    State.counters["route_nodes"] = static_cast<double>(Route);
+    Counters(State, W);
+    W.Form.ClearRouteClick();
+    QApplication::processEvents();
+}
+
+void Preview(benchmark::State& State)
+{
+    TWindow& W = Window(static_cast<int>(State.range(0)));
+    std::mt19937 Random(20261213);
+    std::uniform_int_distribution<int> X(0, W.Form.PaintBox1->width() - 1);
+    std::uniform_int_distribution<int> Y(0, W.Form.PaintBox1->height() - 1);
+    for (auto _ : State) {
+        W.Form.PaintBox1MouseMove(X(Random), Y(Random));
+        QApplication::processEvents();
+    }
+    W.Form.PaintBox1MouseLeave();
+    QApplication::processEvents();
     Counters(State, W);
 }
 
@@ -179,6 +261,9 @@ void OpenFile(benchmark::State& State)
 BENCHMARK(OpenFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(Click)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullPainting)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveGenerator)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Preview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

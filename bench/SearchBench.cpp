@@ -99,44 +99,6 @@ void Search(benchmark::State& State)
     State.counters["insertion_warnings"] = J.Messages.Warnings;
 }
 
-// Takes Start and Target out of a diagram that JoinStartTarget joined them
-// into, and makes every edge they split whole again. False when that cannot
-// be done: Start or Target was placed on a node and took over its edges.
-bool Unjoin(TVoronoiDiagram& Diagram)
-{
-    std::vector<TUzel*> Crossings;
-    for (TUzel* Point : {Diagram.Start, Diagram.Target})
-        while (!Point->Edges.empty()) {
-            THrana* E = Point->Edges.back();
-            if (E->Generator1 || E->Generator2) return false;
-            TUzel* Other = E->Node1 == Point ? E->Node2 : E->Node1;
-            if (Other != Diagram.Start && Other != Diagram.Target &&
-                std::find(Crossings.begin(), Crossings.end(), Other) == Crossings.end())
-                Crossings.push_back(Other);
-            Diagram.RemoveEdge(E);
-        }
-    for (TUzel* C : Crossings) {
-        // A crossing made by the join stands for nothing but its position,
-        // and the two halves of the edge it split meet there.
-        if (C->Exact.Kind != TNodeKind::Point || C->Edges.size() != 2) continue;
-        THrana* First = C->Edges[0]->Node2 == C ? C->Edges[0] : C->Edges[1];
-        THrana* Second = First == C->Edges[0] ? C->Edges[1] : C->Edges[0];
-        if (First->Node2 != C || Second->Node1 != C) return false;
-        // The halves list the generators the other way round; this puts
-        // them back as the split edge had them.
-        Diagram.AddSegmentEdge(First->Generator1, First->Generator2, First->Node1, Second->Node2);
-        Diagram.RemoveEdge(First);
-        Diagram.RemoveEdge(Second);
-    }
-    TUzel* Start = Diagram.Start;
-    TUzel* Target = Diagram.Target;
-    Diagram.Start = nullptr;
-    Diagram.Target = nullptr;
-    Diagram.Nodes.Delete(Start);
-    Diagram.Nodes.Delete(Target);
-    return true;
-}
-
 TVoronoiDiagram& LargeDiagram(int Count)
 {
     static std::map<int, std::unique_ptr<TVoronoiDiagram>> Built;
@@ -158,7 +120,7 @@ void JoinAndSearch(benchmark::State& State)
     // The first nodes and edges added after a whole set was built grow the
     // diagram's arrays, once: a cost of the build's last step, not of a join.
     PlaceAndJoin();
-    if (!Unjoin(D)) {
+    if (!D.RemoveStartTarget()) {
         State.SkipWithError("the diagram could not be restored after the join");
         return;
     }
@@ -173,7 +135,7 @@ void JoinAndSearch(benchmark::State& State)
         Waiting = Search.OpenList.size();
         benchmark::DoNotOptimize(Search.Current);
         State.PauseTiming();
-        const bool Restored = Unjoin(D) && D.Nodes.Count() == Nodes && D.Edges.Count() == Edges;
+        const bool Restored = D.RemoveStartTarget() && D.Nodes.Count() == Nodes && D.Edges.Count() == Edges;
         State.ResumeTiming();
         if (!Restored) {
             State.SkipWithError("the diagram could not be restored after the join");

@@ -110,6 +110,15 @@ public:
     // and Target are never removed or freed; at one position they are left
     // unjoined.
     void JoinStartTarget();
+    // Takes Start and Target (either may be nil or unjoined) out of the
+    // diagram and makes every edge the join split whole again, so that the
+    // diagram is again the diagram of its generators; Start and Target
+    // become nil. Draws nothing: the owner paints the whole picture
+    // afterwards. False, with the diagram left untouched, when that cannot
+    // be done because Start or Target took over a node of the diagram
+    // (stood exactly at a Voronoi vertex) or otherwise cannot be undone
+    // exactly; the owner then rebuilds from the points.
+    bool RemoveStartTarget();
     // Where the segment P1-P2 crosses E, decided exactly by orientation tests
     // and clamped into the edge; nil when they do not meet or lie on one line.
     // An end node of either lying on the other is returned at its exact

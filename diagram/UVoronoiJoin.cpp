@@ -11,6 +11,9 @@
 //   are left unjoined;
 // - a diagram with fewer than two generators is one free region: Start and
 //   Target are joined to each other directly.
+// Taking them out again checks first that everything at Start and Target is
+// the join's own work, and only then changes anything, so that the window
+// can move them or edit generators without rebuilding the diagram.
 #include "UVoronoi.h"
 
 #include "ExactPredicates.h"
@@ -19,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -182,6 +186,134 @@ void CrossingBySlopes(const TUzel* A, const TUzel* B, const TUzel* P1, const TUz
         X = P1->X + Along * (P2->X - P1->X);
         Y = P1->Y + Along * (P2->Y - P1->Y);
     }
+}
+
+bool IsBorderEdge(const THrana* E)
+{
+    return E->Generator1 || E->Generator2;
+}
+
+TUzel* OtherEnd(const THrana* E, const TUzel* N)
+{
+    return E->Node1 == N ? E->Node2 : E->Node1;
+}
+
+template <class T>
+void AddOnce(std::vector<T>& List, const T& Item)
+{
+    if (std::find(List.begin(), List.end(), Item) == List.end()) List.push_back(Item);
+}
+
+// A border edge that the join cut at a node, as the two halves it left
+// there: First from the cut edge's first node to the cut, Second from the
+// cut to its second node. AddSegmentEdge named the generators of both the
+// other way round from the cut edge.
+struct TCutEdge {
+    THrana* First;
+    THrana* Second;
+
+    TUzel* Cut() const { return First->Node2; }
+};
+
+// The border edges at Cut as the two halves of one edge cut there, when
+// that is all they are. A vertex has three or more, and a node that the
+// join did not make has none of this shape.
+bool HalvesAt(const TUzel* Cut, TCutEdge& Halves)
+{
+    THrana* Border[2] = {nullptr, nullptr};
+    std::size_t Count = 0;
+    for (THrana* E : Cut->Edges) {
+        if (!IsBorderEdge(E)) continue;
+        if (Count == 2) return false;
+        Border[Count++] = E;
+    }
+    if (Count != 2) return false;
+    THrana* First = Border[0]->Node2 == Cut ? Border[0] : Border[1];
+    THrana* Second = First == Border[0] ? Border[1] : Border[0];
+    const bool OneEdgeCut = First->Node2 == Cut && First->Node1 != Cut && Second->Node1 == Cut &&
+                            Second->Node2 != Cut && First->Generator1 && First->Generator2 &&
+                            First->Generator1 == Second->Generator1 && First->Generator2 == Second->Generator2;
+    if (OneEdgeCut) Halves = {First, Second};
+    return OneEdgeCut;
+}
+
+// What taking Start and Target out will change, all found before anything
+// changes, so that a refusal leaves the diagram as it was.
+struct TUnjoining {
+    TUzel* Start = nullptr;
+    TUzel* Target = nullptr;
+    // The edges without generators at Start and Target.
+    std::vector<THrana*> Joins;
+    // Their other ends, but for Start and Target.
+    std::vector<TUzel*> Crossings;
+    // The edges that the join cut, to be made whole.
+    std::vector<TCutEdge> Cuts;
+
+    bool IsStartOrTarget(const TUzel* N) const { return N == Start || N == Target; }
+};
+
+// Start or Target on a cell border cut that border at itself; any other
+// border edge at it came with a node that it took over, whose own exact
+// meaning is lost.
+bool PlanPoint(TUzel* Point, TUnjoining& Plan)
+{
+    bool OnBorder = false;
+    for (THrana* E : Point->Edges) {
+        if (IsBorderEdge(E)) {
+            OnBorder = true;
+            continue;
+        }
+        AddOnce(Plan.Joins, E);
+        TUzel* Other = OtherEnd(E, Point);
+        if (!Plan.IsStartOrTarget(Other)) AddOnce(Plan.Crossings, Other);
+    }
+    if (!OnBorder) return true;
+    TCutEdge Cut;
+    if (!HalvesAt(Point, Cut)) return false;
+    Plan.Cuts.push_back(Cut);
+    return true;
+}
+
+// A crossing that the join made stands for nothing but its position, cuts
+// one edge and is joined to nothing but Start and Target. Any other node
+// that they were joined to (a vertex the Start-Target segment passed
+// through) was there before and stays, with its border edges; a node
+// without any would be left with no edge at all, which no join makes.
+bool PlanCrossing(const TUzel* Crossing, TUnjoining& Plan)
+{
+    TCutEdge Cut;
+    if (Crossing->Exact.Kind == TNodeKind::Point && HalvesAt(Crossing, Cut)) {
+        for (const THrana* E : Crossing->Edges)
+            if (E != Cut.First && E != Cut.Second && !Plan.IsStartOrTarget(OtherEnd(E, Crossing))) return false;
+        Plan.Cuts.push_back(Cut);
+        return true;
+    }
+    return std::any_of(Crossing->Edges.begin(), Crossing->Edges.end(), IsBorderEdge);
+}
+
+// The whole edge must end at the nodes the cut edge ended at, and
+// AddSegmentEdge finds a node by its position: neither end may be going,
+// and each must be the node found at its position.
+bool CanBeMadeWhole(const TCutEdge& Cut, const TUnjoining& Plan, const TNodeList& Nodes)
+{
+    for (const TUzel* End : {Cut.First->Node1, Cut.Second->Node2}) {
+        if (Plan.IsStartOrTarget(End) || Nodes.FindAt(End->X, End->Y) != End) return false;
+        for (const TCutEdge& Other : Plan.Cuts)
+            if (Other.Cut() == End) return false;
+    }
+    return Cut.First->Node1 != Cut.Second->Node2;
+}
+
+// False when something at Start or Target is not the join's own work.
+bool PlanUnjoining(TUnjoining& Plan, const TNodeList& Nodes)
+{
+    for (TUzel* Point : {Plan.Start, Plan.Target == Plan.Start ? nullptr : Plan.Target})
+        if (Point && !PlanPoint(Point, Plan)) return false;
+    for (const TUzel* Crossing : Plan.Crossings)
+        if (!PlanCrossing(Crossing, Plan)) return false;
+    for (const TCutEdge& Cut : Plan.Cuts)
+        if (!CanBeMadeWhole(Cut, Plan, Nodes)) return false;
+    return true;
 }
 
 } // namespace
@@ -410,4 +542,32 @@ void TVoronoiDiagram::RemoveZeroLengthEdges()
         }
     }
     for (THrana* E : ZeroLength) RemoveEdge(E);
+}
+
+bool TVoronoiDiagram::RemoveStartTarget()
+{
+    TUnjoining Plan;
+    Plan.Start = Start;
+    Plan.Target = Target;
+    if (!PlanUnjoining(Plan, Nodes)) return false;
+
+    // No dotted traces: they would mark the restored borders as removed and
+    // leave dots where the joins were, none of which the picture of the
+    // restored diagram shows; the owner paints it whole anyway.
+    for (THrana* E : Plan.Joins) UnlinkAndFree(E);
+    for (const TCutEdge& Cut : Plan.Cuts) {
+        // Named the other way round once more, the generators are in the
+        // cut edge's own order again.
+        AddSegmentEdge(Cut.First->Generator1, Cut.First->Generator2, Cut.First->Node1, Cut.Second->Node2);
+        UnlinkAndFree(Cut.First);
+        UnlinkAndFree(Cut.Second);
+    }
+    // Frees the crossings, now without edges; Start and Target are spared
+    // while they are still Start and Target.
+    RemoveIsolatedNodes();
+    Start = nullptr;
+    Target = nullptr;
+    RemoveNode(Plan.Start);
+    if (Plan.Target != Plan.Start) RemoveNode(Plan.Target);
+    return true;
 }

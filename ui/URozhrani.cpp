@@ -1,5 +1,7 @@
 #include "URozhrani.h"
 
+#include "CellPreview.h"
+
 #include "Errors.h"
 #include "Glyphs.h"
 #include "Messages.h"
@@ -7,7 +9,12 @@
 #include "SafeSave.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -34,14 +41,16 @@ std::int64_t Rounded(double Value)
     return static_cast<std::int64_t>(std::llround(Value));
 }
 
-// A tool button's state in the tool-mode table: enabled or not, and the
-// colour of its caption.
-void SetTool(QToolButton* Button, bool Enabled, TColor Color)
+const char* const OnePixelText = "Cesta nebyla nalezena\n\nStart and Target are on one pixel.";
+
+// How near to a generator's or a marker's centre a press takes hold of it,
+// as squared pixels: the drawn circle and a pixel around it.
+constexpr std::int64_t GeneratorGrip = 4 * 4;
+constexpr std::int64_t MarkerGrip = 6 * 6;
+
+std::int64_t SquaredDistance(std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2)
 {
-    Button->setEnabled(Enabled);
-    QPalette Palette = Button->palette();
-    Palette.setColor(QPalette::ButtonText, ToQColor(Color));
-    Button->setPalette(Palette);
+    return (X1 - X2) * (X1 - X2) + (Y1 - Y2) * (Y1 - Y2);
 }
 
 // At least the designed width, wider when this system's font needs it.
@@ -68,6 +77,18 @@ std::string FileErrorText(const std::string& FileName, const std::string& What)
     return "Cannot open \"" + QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString() + "\": " + What;
 }
 
+// Keeps the last information instead of showing it, for a search that runs
+// while the mouse drags and tells its outcome when the drag ends.
+class TDeferredMessages final : public TMessages {
+public:
+    explicit TDeferredMessages(std::string& Kept) : Kept(Kept) {}
+    void Warning(const std::string&) override {}
+    void Information(const std::string& Text) override { Kept = Text; }
+
+private:
+    std::string& Kept;
+};
+
 // Thrown through the file reader when the user stops the read.
 struct TReadStopped {};
 
@@ -82,13 +103,13 @@ std::function<void(TArgs...)> TForm1::Guarded(void (TForm1::*Handler)(TArgs...))
         } catch (const std::exception& E) {
             Dialogs->ShowException(E.what());
         }
+        UpdateControls();
     };
 }
 
 TForm1::TForm1(TDialogs* Dialogs, TMessages* Messages, QWidget* Parent)
     : QMainWindow(Parent), ActionMessages(std::make_unique<TActionMessages>(Messages)), Dialogs(Dialogs)
 {
-    setWindowTitle("Voronoi diagrams");
     setWindowIcon(PointGlyph());
     setContextMenuPolicy(Qt::NoContextMenu);
     QFont Font = font();
@@ -106,6 +127,9 @@ TForm1::TForm1(TDialogs* Dialogs, TMessages* Messages, QWidget* Parent)
     CreatePaintBox();
     CreateStatusBar();
 
+    // Every control stays in sight: the tool bar sets the width, and the
+    // drawing area keeps a useful height.
+    setMinimumSize(qMax(ToolBar1->sizeHint().width(), 640), 300);
     move(248, 126);
     resize(sizeHint());
     FormCreate();
@@ -120,40 +144,65 @@ TForm1::~TForm1()
 
 void TForm1::CreateActions()
 {
-    New1 = new QAction("New", this);
+    New1 = new QAction("&New", this);
     New1->setShortcut(QKeySequence::New);
     connect(New1, &QAction::triggered, this, Guarded(&TForm1::New1Click));
 
-    Open1 = new QAction("Open ...", this);
+    Open1 = new QAction("&Open ...", this);
     Open1->setShortcut(QKeySequence::Open);
     connect(Open1, &QAction::triggered, this, Guarded(&TForm1::Open1Click));
 
-    Save1 = new QAction("Save", this);
+    Save1 = new QAction("&Save", this);
     Save1->setShortcut(QKeySequence::Save);
     connect(Save1, &QAction::triggered, this, Guarded(&TForm1::Save1Click));
 
+    SaveAs1 = new QAction("Save &As ...", this);
+    SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(SaveAs1, &QAction::triggered, this, Guarded(&TForm1::SaveAs1Click));
+
     // Close ends the program, so both the closing and the quitting keys do.
-    Close1 = new QAction("Close", this);
-    Close1->setShortcuts(QKeySequence::keyBindings(QKeySequence::Close) +
-                         QKeySequence::keyBindings(QKeySequence::Quit));
+    Close1 = new QAction("&Close", this);
+    // Ctrl+W and Ctrl+Q on every desktop, and the desktop's own keys too.
+    QList<QKeySequence> CloseKeys{QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)};
+    for (const QKeySequence& Key :
+         QKeySequence::keyBindings(QKeySequence::Close) + QKeySequence::keyBindings(QKeySequence::Quit))
+        if (!CloseKeys.contains(Key)) CloseKeys.append(Key);
+    Close1->setShortcuts(CloseKeys);
     connect(Close1, &QAction::triggered, this, Guarded(&TForm1::Close1Click));
 
-    About1 = new QAction("About ...", this);
+    Undo1 = new QAction("&Undo", this);
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(Undo1, &QAction::triggered, this, Guarded(&TForm1::Undo1Click));
+
+    Redo1 = new QAction("&Redo", this);
+    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(Redo1, &QAction::triggered, this, Guarded(&TForm1::Redo1Click));
+
+    ClearRoute1 = new QAction("C&lear route", this);
+    ClearRoute1->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(ClearRoute1, &QAction::triggered, this, Guarded(&TForm1::ClearRouteClick));
+
+    About1 = new QAction("&About ...", this);
     connect(About1, &QAction::triggered, this, Guarded(&TForm1::About1Click));
 }
 
 void TForm1::CreateMenus()
 {
-    File1 = menuBar()->addMenu("File");
+    File1 = menuBar()->addMenu("&File");
     File1->addAction(New1);
     File1->addAction(Open1);
     File1->addAction(Save1);
+    File1->addAction(SaveAs1);
     File1->addAction(Close1);
-    Help1 = menuBar()->addMenu("Help");
+    Edit1 = menuBar()->addMenu("&Edit");
+    Edit1->addAction(Undo1);
+    Edit1->addAction(Redo1);
+    Edit1->addAction(ClearRoute1);
+    Help1 = menuBar()->addMenu("&Help");
     Help1->addAction(About1);
 }
 
-QToolButton* TForm1::AddSpeedButton(const QPixmap& Glyph, int Width)
+QToolButton* TForm1::AddSpeedButton(const QPixmap& Glyph, int Width, const QString& ToolTip)
 {
     auto* Button = new QToolButton(ToolBar1);
     Button->setIcon(QIcon(Glyph));
@@ -161,6 +210,7 @@ QToolButton* TForm1::AddSpeedButton(const QPixmap& Glyph, int Width)
     Button->setFixedSize(Width, 22);
     Button->setAutoRaise(true);
     Button->setCursor(Qt::PointingHandCursor);
+    Button->setToolTip(ToolTip);
     Button->setMouseTracking(true);
     Button->installEventFilter(this);
     ToolBar1->addWidget(Button);
@@ -189,15 +239,23 @@ void TForm1::CreateToolBar()
     LabelFont.setPixelSize(13);
 
     AddGap(10);
-    SpeedButton1 = AddSpeedButton(PointGlyph(), 30);
+    SpeedButton1 = AddSpeedButton(PointGlyph(), 30, "Points: a click adds one, a drag moves one, a right click deletes one");
+    SpeedButton1->setCheckable(true);
     connect(SpeedButton1, &QToolButton::clicked, this, Guarded(&TForm1::SpeedButton1Click));
     AddGap(10);
-    SpeedButton3 = AddSpeedButton(StartGlyph(), 30);
+    SpeedButton3 = AddSpeedButton(StartGlyph(), 30, "Start: a click places or moves the route's start");
+    SpeedButton3->setCheckable(true);
     connect(SpeedButton3, &QToolButton::clicked, this, Guarded(&TForm1::SpeedButton3Click));
     AddGap(10);
-    SpeedButton4 = AddSpeedButton(TargetGlyph(), 30);
+    SpeedButton4 = AddSpeedButton(TargetGlyph(), 30, "Target: a click places or moves the route's target");
+    SpeedButton4->setCheckable(true);
     connect(SpeedButton4, &QToolButton::clicked, this, Guarded(&TForm1::SpeedButton4Click));
-    AddGap(50);
+    AddGap(10);
+    SpeedButton6 = AddSpeedButton(QPixmap(), 80, "Remove Start, Target and the route (Esc)");
+    SpeedButton6->setDefaultAction(ClearRoute1);
+    SpeedButton6->setText("Clear route");
+    SpeedButton6->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    AddGap(30);
 
     Label3 = new QLabel("x :", ToolBar1);
     Label3->setFont(LabelFont);
@@ -205,7 +263,7 @@ void TForm1::CreateToolBar()
     ToolBar1->addWidget(Label3);
     AddGap(8);
     SpinEdit1 = new TSpinEdit(ToolBar1);
-    SpinEdit1->setFixedSize(50, 22);
+    SpinEdit1->setFixedSize(SpinEdit1->sizeHint().width(), 22);
     ToolBar1->addWidget(SpinEdit1);
     AddGap(10);
 
@@ -215,17 +273,21 @@ void TForm1::CreateToolBar()
     ToolBar1->addWidget(Label4);
     AddGap(8);
     SpinEdit2 = new TSpinEdit(ToolBar1);
-    SpinEdit2->setFixedSize(50, 22);
+    SpinEdit2->setFixedSize(SpinEdit2->sizeHint().width(), 22);
     ToolBar1->addWidget(SpinEdit2);
     AddGap(10);
 
-    SpeedButton5 = AddSpeedButton(InsertGlyph(), 60);
+    SpeedButton5 = AddSpeedButton(InsertGlyph(), 60, "Insert the point typed in x and y (Enter)");
     SpeedButton5->setText("Insert");
     SpeedButton5->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QFont Bold = font();
     Bold.setBold(true);
     SpeedButton5->setFont(Bold);
     connect(SpeedButton5, &QToolButton::clicked, this, Guarded(&TForm1::SpeedButton5Click));
+    // Enter in either edit inserts, as the button does.
+    for (TSpinEdit* Edit : {SpinEdit1, SpinEdit2})
+        Edit->OnEnter = Guarded(&TForm1::SpeedButton5Click);
+    AddGap(10);
 }
 
 void TForm1::CreatePaintBox()
@@ -233,6 +295,8 @@ void TForm1::CreatePaintBox()
     PaintBox1 = new TPaintBox(this);
     PaintBox1->OnMouseDown = Guarded(&TForm1::PaintBox1MouseDown);
     PaintBox1->OnMouseMove = Guarded(&TForm1::PaintBox1MouseMove);
+    PaintBox1->OnMouseUp = Guarded(&TForm1::PaintBox1MouseUp);
+    PaintBox1->OnMouseLeave = Guarded(&TForm1::PaintBox1MouseLeave);
     PaintBox1->OnPaint = Guarded(&TForm1::PaintBox1Paint);
     setCentralWidget(PaintBox1);
 }
@@ -243,12 +307,17 @@ void TForm1::CreateStatusBar()
     StatusBar1->setFixedHeight(19);
     StatusBar1->setMouseTracking(true);
     StatusBar1->installEventFilter(this);
-    const std::array<int, 4> Widths{150, 350, 50, 50};
+    // The hint panel gives way when the window narrows; the others keep
+    // room for their longest texts.
+    const std::array<int, 4> Widths{150, 350, 110, 110};
     for (std::size_t I = 0; I < Panels.size(); ++I) {
         Panels[I] = new QLabel(StatusBar1);
-        Panels[I]->setFixedWidth(Widths[I]);
+        if (I == 1)
+            Panels[I]->setMinimumWidth(60);
+        else
+            Panels[I]->setFixedWidth(Widths[I]);
         Panels[I]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        StatusBar1->addWidget(Panels[I]);
+        StatusBar1->addWidget(Panels[I], I == 1 ? 1 : 0);
     }
     SetPanelText(0, "Voronoi diagram");
     SetPanelText(2, "x");
@@ -291,12 +360,30 @@ void TForm1::FormCreate()
     InsertFrameGenerators();
     SpeedButton1Click();
     Modified = false;
+    UpdateControls();
 }
 
 void TForm1::FormDestroy()
 {
     AStar.reset();
     Diagram.reset();
+}
+
+void TForm1::closeEvent(QCloseEvent* Event)
+{
+    ActionMessages->BeginAction();
+    bool MayClose = false;
+    try {
+        MayClose = MayDropDocument();
+    } catch (const std::exception& E) {
+        // A save that failed keeps the window, and so the work.
+        Dialogs->ShowException(E.what());
+    }
+    if (MayClose)
+        Event->accept();
+    else
+        Event->ignore();
+    UpdateControls();
 }
 
 void TForm1::InsertFrameGenerators()
@@ -311,84 +398,358 @@ void TForm1::InsertFrameGenerators()
     Diagram->InsertGenerator(Diagram->AddGenerator(SideX, -SideY));
 }
 
+std::vector<TPointRecord> TForm1::Points() const
+{
+    std::vector<TPointRecord> Result;
+    Result.reserve(Diagram->Generators.size());
+    for (const auto& G : Diagram->Generators)
+        if (G) Result.push_back({G->X, G->Y});
+    return Result;
+}
+
+void TForm1::UpdateControls()
+{
+    State.StartPlaced = StartAt.has_value();
+    State.TargetPlaced = TargetAt.has_value();
+    State.Route = AStar && !AStar->PathList.empty();
+    State.CanUndo = History.CanUndo();
+    State.CanRedo = History.CanRedo();
+    const TControls Controls = ControlsOf(State);
+    SpeedButton1->setChecked(Controls.PointChecked);
+    SpeedButton3->setChecked(Controls.StartChecked);
+    SpeedButton4->setChecked(Controls.TargetChecked);
+    ClearRoute1->setEnabled(Controls.ClearRouteEnabled);
+    Undo1->setEnabled(Controls.UndoEnabled);
+    Redo1->setEnabled(Controls.RedoEnabled);
+
+    const QString Name = FileName.empty() ? QString("Untitled")
+                                          : QFileInfo(QFile::decodeName(QByteArray::fromStdString(FileName))).fileName();
+    setWindowTitle(Name + "[*] - Voronoi diagrams");
+    setWindowModified(Modified);
+}
+
 // --- Tool modes ------------------------------------------------------------------------
 
 void TForm1::SpeedButton1Click()
 {
-    SetTool(SpeedButton1, true, clGreen);
-    SetTool(SpeedButton3, true, clRed);
-    SetTool(SpeedButton4, false, clRed);
-    PointMode = true;
-    StartMode = false;
-    TargetMode = false;
+    State.Tool = TTool::Point;
+    UpdateControls();
 }
 
 void TForm1::SpeedButton3Click()
 {
-    SetTool(SpeedButton1, false, clRed);
-    SetTool(SpeedButton3, true, clGreen);
-    SetTool(SpeedButton4, false, clRed);
-    SpeedButton5->setEnabled(false);
-    PointMode = false;
-    StartMode = true;
-    TargetMode = false;
+    State.Tool = TTool::Start;
+    PaintBox1->SetOverlay({}, false);
+    UpdateControls();
 }
 
 void TForm1::SpeedButton4Click()
 {
-    SetTool(SpeedButton1, false, clRed);
-    SetTool(SpeedButton3, false, clGreen);
-    SetTool(SpeedButton4, true, clGreen);
-    SpeedButton5->setEnabled(false);
-    PointMode = false;
-    StartMode = false;
-    TargetMode = true;
+    State.Tool = TTool::Target;
+    PaintBox1->SetOverlay({}, false);
+    UpdateControls();
 }
 
 void TForm1::SpeedButton5Click()
 {
-    PaintBox1MouseDown(Qt::LeftButton, SpinEdit1->Value(), SpinEdit2->Value());
+    ActionMessages->BeginAction();
+    const std::optional<int> X = SpinEdit1->Number();
+    const std::optional<int> Y = SpinEdit2->Number();
+    if (!X || !Y) {
+        SetPanelText(1, " A coordinate is a whole number from -2147483648 to 2147483647 ");
+        return;
+    }
+    AddPoint(*X, *Y);
+}
+
+void TForm1::ClearRouteClick()
+{
+    ActionMessages->BeginAction();
+    TakeOutRoute();
+    StartAt.reset();
+    TargetAt.reset();
+    State = AfterClearRoute(State);
+    PaintBox1->Repaint();
+}
+
+// --- Points ------------------------------------------------------------------------------
+
+void TForm1::AddPoint(int X, int Y)
+{
+    if (Diagram->GeneratorExists(X, Y)) return;
+    const bool Joined = Diagram->Start || Diagram->Target;
+    if (Joined) TakeOutRoute();
+    TGenerator* Added = nullptr;
+    {
+        // Without a route, no repaint: the insertion draws its own changes,
+        // as one piece of work on the canvas.
+        TCanvasBatch Batch(Diagram->Canvas());
+        Added = Diagram->AddGenerator(X, Y);
+        Diagram->InsertGenerator(Added);
+    }
+    if (Joined) PutBackRoute();
+    if (!Added) return;
+    History.Done({TEdit::TKind::Add, Diagram->Generators.size() - 1, {}, {X, Y}});
+    Modified = true;
+}
+
+void TForm1::ChangePoints(const std::vector<TPointRecord>& NewPoints)
+{
+    TWaitCursor Wait(*Dialogs);
+    AStar.reset();
+    Diagram = std::make_unique<TVoronoiDiagram>(&PaintBox1->Canvas(), ActionMessages.get());
+    Diagram->InsertPoints(NewPoints);
+    if (StartAt || TargetAt)
+        PutBackRoute(Drag != TDrag::None);
+    else
+        PaintBox1->Repaint();
+}
+
+void TForm1::Undo1Click()
+{
+    ActionMessages->BeginAction();
+    if (const std::optional<TEdit> Edit = History.Undo()) StepThroughHistory(*Edit, RevertEdit);
+}
+
+void TForm1::Redo1Click()
+{
+    ActionMessages->BeginAction();
+    if (const std::optional<TEdit> Edit = History.Redo()) StepThroughHistory(*Edit, ApplyEdit);
+}
+
+void TForm1::StepThroughHistory(const TEdit& Edit, void (*Step)(std::vector<TPointRecord>&, const TEdit&))
+{
+    std::vector<TPointRecord> NewPoints = Points();
+    Step(NewPoints, Edit);
+    ChangePoints(NewPoints);
+    Modified = true;
+}
+
+std::optional<std::size_t> TForm1::GeneratorUnder(int X, int Y) const
+{
+    const auto& Generators = Diagram->Generators;
+    if (Generators.empty()) return std::nullopt;
+    const TUzel Probe(X, Y);
+    const TGenerator* Nearest =
+        Generators.size() == 1 ? Generators.front().get() : Diagram->NearestGeneratorToNode(&Probe);
+    if (!Nearest || SquaredDistance(Nearest->X, Nearest->Y, X, Y) > GeneratorGrip) return std::nullopt;
+    for (std::size_t I = 0; I < Generators.size(); ++I)
+        if (Generators[I].get() == Nearest) return I;
+    return std::nullopt;
+}
+
+bool TForm1::Under(const std::optional<TPointRecord>& Point, int X, int Y)
+{
+    return Point && SquaredDistance(Point->X, Point->Y, X, Y) <= MarkerGrip;
+}
+
+// --- Start, Target and the route -------------------------------------------------------
+
+void TForm1::TakeOutRoute()
+{
+    AStar.reset();
+    if (!Diagram->Start && !Diagram->Target) return;
+    if (Diagram->RemoveStartTarget()) return;
+    // Start or Target took over a node of the diagram, which the join does
+    // not give back: the diagram of the points is built anew.
+    const std::vector<TPointRecord> Kept = Points();
+    Diagram = std::make_unique<TVoronoiDiagram>(&PaintBox1->Canvas(), ActionMessages.get());
+    Diagram->InsertPoints(Kept);
+}
+
+void TForm1::PutBackRoute(bool Quiet)
+{
+    if (StartAt) Diagram->Start = Diagram->Nodes.Add(std::make_unique<TUzel>(StartAt->X, StartAt->Y));
+    if (TargetAt) Diagram->Target = Diagram->Nodes.Add(std::make_unique<TUzel>(TargetAt->X, TargetAt->Y));
+    const bool OnePixel = StartAt && TargetAt && *StartAt == *TargetAt;
+    if (StartAt && TargetAt && !OnePixel) Diagram->JoinStartTarget();
+    PaintBox1->Repaint();
+    if (!StartAt || !TargetAt) return;
+    DeferredMessage.clear();
+    if (OnePixel) {
+        if (Quiet)
+            DeferredMessage = OnePixelText;
+        else
+            ActionMessages->Information(OnePixelText);
+        return;
+    }
+    // The search draws its route over the picture just painted.
+    TDeferredMessages Deferred(DeferredMessage);
+    AStar = std::make_unique<TAStar>(Diagram->Start, Diagram->Target, &PaintBox1->Canvas(),
+                                     Quiet ? static_cast<TMessages*>(&Deferred) : ActionMessages.get());
+}
+
+void TForm1::PlaceStart(int X, int Y, bool Quiet)
+{
+    if (StartAt && StartAt->X == X && StartAt->Y == Y) return;
+    TakeOutRoute();
+    StartAt = TPointRecord{X, Y};
+    PutBackRoute(Quiet);
+}
+
+void TForm1::PlaceTarget(int X, int Y, bool Quiet)
+{
+    if (TargetAt && TargetAt->X == X && TargetAt->Y == Y) return;
+    TakeOutRoute();
+    TargetAt = TPointRecord{X, Y};
+    PutBackRoute(Quiet);
 }
 
 // --- The drawing area ------------------------------------------------------------------
 
-// A press is one action, and so is "Insert", which comes through here.
-void TForm1::PaintBox1MouseDown(Qt::MouseButton, int X, int Y)
+// A press is one action, and so is "Insert". Only the left button adds or
+// places; the right one deletes the generator under it.
+void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y)
 {
     ActionMessages->BeginAction();
-    Modified = true;
-    if (PointMode) {
-        // No repaint: the insertion draws its own changes, as one piece of
-        // work on the canvas.
-        TCanvasBatch Batch(Diagram->Canvas());
-        Diagram->InsertGenerator(Diagram->AddGenerator(X, Y));
+    Drag = TDrag::None;
+    if (Button == Qt::RightButton) {
+        if (const std::optional<std::size_t> Index = GeneratorUnder(X, Y)) {
+            std::vector<TPointRecord> NewPoints = Points();
+            const TEdit Edit{TEdit::TKind::Delete, *Index, NewPoints[*Index], {}};
+            ApplyEdit(NewPoints, Edit);
+            ChangePoints(NewPoints);
+            History.Done(Edit);
+            Modified = true;
+        }
+        return;
     }
-    if (StartMode) {
-        Diagram->Start = Diagram->Nodes.Add(std::make_unique<TUzel>(X, Y));
-        PaintBox1->Repaint();
-        SpeedButton4->setEnabled(true);
-        SpeedButton3->setEnabled(false);
-        StartMode = false;
-    }
-    if (TargetMode) {
-        Diagram->Target = Diagram->Nodes.Add(std::make_unique<TUzel>(X, Y));
-        Diagram->JoinStartTarget();
-        PaintBox1->Repaint();
-        SpeedButton4->setEnabled(false);
-        TargetMode = false;
-        // The search draws its route over the picture just painted.
-        if (Diagram->Start && Diagram->Target)
-            AStar = std::make_unique<TAStar>(Diagram->Start, Diagram->Target, &PaintBox1->Canvas(),
-                                             ActionMessages.get());
+    if (Button != Qt::LeftButton) return;
+    PaintBox1->SetOverlay({}, false);
+    switch (State.Tool) {
+    case TTool::Point:
+        // Start and Target are taken hold of before the generators, which
+        // they may cover.
+        if (Under(StartAt, X, Y)) {
+            Drag = TDrag::Start;
+        } else if (Under(TargetAt, X, Y)) {
+            Drag = TDrag::Target;
+        } else if (const std::optional<std::size_t> Index = GeneratorUnder(X, Y)) {
+            // A drag or, when released where it was pressed, a click.
+            Drag = TDrag::Generator;
+            DragIndex = *Index;
+            DragFrom = {Diagram->Generators[*Index]->X, Diagram->Generators[*Index]->Y};
+            DragAt = DragFrom;
+            PressedAt = {X, Y};
+        } else {
+            AddPoint(X, Y);
+        }
+        break;
+    // The chosen marker goes where the press is, and follows the mouse
+    // until the release; the search's outcome is told then.
+    case TTool::Start:
+        PlaceStart(X, Y, true);
+        Drag = TDrag::Start;
+        State = AfterPlacing(State);
+        break;
+    case TTool::Target:
+        PlaceTarget(X, Y, true);
+        Drag = TDrag::Target;
+        State = AfterPlacing(State);
+        break;
     }
 }
 
-void TForm1::PaintBox1MouseMove(int X, int Y)
+void TForm1::PaintBox1MouseMove(int X, int Y, Qt::MouseButtons Buttons)
 {
     SetPanelText(2, " x : " + QString::number(X));
     SetPanelText(3, " y : " + QString::number(Y));
     SetPanelText(1, " Paint box ");
     PaintBox1->Canvas().SetPenMode(TPenMode::pmCopy);
+    if (Drag != TDrag::None && (Buttons & Qt::LeftButton)) {
+        DragTo(X, Y);
+        return;
+    }
+    if (State.Tool == TTool::Point && Buttons == Qt::NoButton)
+        ShowPreview(X, Y);
+    else
+        PaintBox1->SetOverlay({}, false);
+}
+
+void TForm1::PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y)
+{
+    if (Button != Qt::LeftButton || Drag == TDrag::None) return;
+    EndDrag(X, Y);
+}
+
+void TForm1::PaintBox1MouseLeave()
+{
+    PaintBox1->SetOverlay({}, false);
+}
+
+void TForm1::DragTo(int X, int Y)
+{
+    switch (Drag) {
+    case TDrag::None: break;
+    case TDrag::Start: PlaceStart(X, Y, true); break;
+    case TDrag::Target: PlaceTarget(X, Y, true); break;
+    case TDrag::Generator: {
+        if ((DragAt.X == X && DragAt.Y == Y) || Diagram->GeneratorExists(X, Y)) return;
+        DragAt = {X, Y};
+        if (Diagram->Generators.size() <= LiveDragLimit) {
+            std::vector<TPointRecord> NewPoints = Points();
+            NewPoints[DragIndex] = DragAt;
+            ChangePoints(NewPoints);
+        } else {
+            // Where the generator will go, until the diagram follows.
+            const double R = 4;
+            PaintBox1->SetOverlay(QPolygonF({QPointF(X - R, Y - R), QPointF(X + R, Y - R), QPointF(X + R, Y + R),
+                                             QPointF(X - R, Y + R)}),
+                                  true);
+        }
+        break;
+    }
+    }
+}
+
+void TForm1::EndDrag(int X, int Y)
+{
+    const TDrag Ended = Drag;
+    Drag = TDrag::None;
+    // The drag searched quietly: the outcome where it ended is told now.
+    if (!DeferredMessage.empty()) {
+        const std::string Text = std::move(DeferredMessage);
+        DeferredMessage.clear();
+        ActionMessages->Information(Text);
+    }
+    switch (Ended) {
+    case TDrag::None: break;
+    case TDrag::Start:
+    case TDrag::Target: break;
+    case TDrag::Generator: {
+        PaintBox1->SetOverlay({}, false);
+        if (DragAt == DragFrom) {
+            // Pressed and released on a generator: a click, which adds a
+            // point there unless one stands on that very pixel.
+            if (PressedAt.X == X && PressedAt.Y == Y) AddPoint(X, Y);
+            return;
+        }
+        const TEdit Edit{TEdit::TKind::Move, DragIndex, DragFrom, DragAt};
+        std::vector<TPointRecord> NewPoints = Points();
+        // A live drag has moved the point already; otherwise it moves now.
+        if (NewPoints[DragIndex] != DragAt) {
+            ApplyEdit(NewPoints, Edit);
+            ChangePoints(NewPoints);
+        }
+        History.Done(Edit);
+        Modified = true;
+        break;
+    }
+    }
+}
+
+// The cell a click would make, clipped a few pixels outside the view, so
+// that only its real borders show.
+void TForm1::ShowPreview(int X, int Y)
+{
+    constexpr double Margin = 4;
+    const QRect View = PaintBox1->rect();
+    const std::vector<TPreviewPoint> Cell = CellPreview(*Diagram, X, Y, View.left() - Margin, View.top() - Margin,
+                                                        View.right() + Margin, View.bottom() + Margin);
+    QPolygonF Outline;
+    Outline.reserve(static_cast<qsizetype>(Cell.size()));
+    for (const TPreviewPoint& P : Cell) Outline.append(QPointF(P.X, P.Y));
+    PaintBox1->SetOverlay(Outline, true);
 }
 
 void TForm1::PaintBox1Paint()
@@ -438,96 +799,103 @@ void TForm1::StatusBar1MouseMove()
 void TForm1::About1Click()
 {
     Dialogs->ShowAbout("About Voronoi Diagram",
-                       "Voronoi Diagram\n\nBuilds the Voronoi diagram of the points you place and finds a "
-                       "route along its edges from a Start to a Target point.");
+                       "Voronoi Diagram " VORONOI_VERSION "\n\nBuilds the Voronoi diagram of the points you place "
+                       "and finds a route along its edges from a Start to a Target point.");
 }
 
 // --- File menu ---------------------------------------------------------------------------
 
+bool TForm1::MayDropDocument()
+{
+    if (!Modified) return true;
+    switch (Dialogs->AskYesNoCancel(SaveChangeText)) {
+    case TModalResult::mrYes: return SaveFile();
+    case TModalResult::mrNo: return true;
+    case TModalResult::mrCancel: return false;
+    }
+    return false;
+}
+
 void TForm1::New1Click()
 {
     ActionMessages->BeginAction();
-    SpeedButton5->setEnabled(true);
-    if (!Modified) {
-        ResetDiagram();
-        return;
-    }
-    switch (Dialogs->AskYesNoCancel(SaveChangeText)) {
-    case TModalResult::mrYes:
-        if (SaveFile()) ResetDiagram();
-        break;
-    case TModalResult::mrNo: ResetDiagram(); break;
-    case TModalResult::mrCancel: break;
-    }
+    if (MayDropDocument()) ResetDiagram();
 }
 
-// The reset of New: a fresh diagram with the frame generators in point mode.
+// The reset of New: a fresh document with the frame generators in point mode.
 void TForm1::ResetDiagram()
 {
-    Vymaz();
+    NewDocument({});
     try {
-        Dialogs->SetCursor(TCursor::crHourGlass);
+        TWaitCursor Wait(*Dialogs);
         InsertFrameGenerators();
-        SpeedButton1Click();
-        Modified = false;
     } catch (const std::exception&) {
         // A half-built diagram is never kept: the window goes on with an
-        // empty one.
+        // empty one, which is not the fresh document and so is modified.
         Vymaz();
+        Modified = true;
+        return;
     }
-    Dialogs->SetCursor(TCursor::crDefault);
+    Modified = false;
+}
+
+void TForm1::NewDocument(const std::vector<TPointRecord>& NewPoints)
+{
+    Vymaz();
+    Diagram->InsertPoints(NewPoints);
+    PaintBox1->Repaint();
+    StartAt.reset();
+    TargetAt.reset();
+    History.Clear();
+    FileName.clear();
+    Drag = TDrag::None;
+    State = AfterClearRoute(State);
 }
 
 void TForm1::Open1Click()
 {
     ActionMessages->BeginAction();
-    bool Discard = true;
-    if (Modified) {
-        switch (Dialogs->AskYesNoCancel(SaveChangeText)) {
-        case TModalResult::mrYes: Discard = SaveFile(); break;
-        case TModalResult::mrNo: break;
-        case TModalResult::mrCancel: Discard = false; break;
-        }
-    }
-    if (Discard) {
-        Vymaz();
-        switch (OpenFile()) {
-        case TOpened::Nothing: {
-            // A cancelled dialog leaves the same usable diagram that New gives.
-            TWaitCursor Wait(*Dialogs);
-            InsertFrameGenerators();
-            break;
-        }
-        // The window shows exactly the file, whichever answer led here.
-        case TOpened::Whole: Modified = false; break;
-        // Only what was read before the user stopped, which New or Open
-        // would otherwise drop unasked.
-        case TOpened::Stopped: Modified = true; break;
-        }
-    }
-    SpeedButton1Click();
+    if (!MayDropDocument()) return;
+    OpenFile();
 }
 
 void TForm1::Save1Click()
 {
+    ActionMessages->BeginAction();
     SaveFile();
+}
+
+void TForm1::SaveAs1Click()
+{
+    ActionMessages->BeginAction();
+    SaveFileAs();
 }
 
 void TForm1::Close1Click()
 {
-    QApplication::quit();
+    close();
 }
 
 bool TForm1::SaveFile()
 {
+    if (FileName.empty()) return SaveFileAs();
+    WritePointFile(FileName);
+    return true;
+}
+
+bool TForm1::SaveFileAs()
+{
     SaveDialog1.InitialDir = QDir::currentPath().toStdString();
     if (!Dialogs->Execute(SaveDialog1)) return false;
-    std::vector<TPointRecord> Points;
-    Points.reserve(Diagram->Generators.size());
-    for (const auto& G : Diagram->Generators)
-        if (G) Points.push_back({G->X, G->Y});
-    SaveFileSafely(SaveDialog1.FileName, FormatPointText(Points));
+    WritePointFile(SaveDialog1.FileName);
     return true;
+}
+
+void TForm1::WritePointFile(const std::string& Name)
+{
+    SaveFileSafely(Name, FormatPointText(Points()));
+    FileName = Name;
+    Modified = false;
 }
 
 TForm1::TOpened TForm1::OpenFile()
@@ -539,39 +907,44 @@ TForm1::TOpened TForm1::OpenFile()
     return Whole ? TOpened::Whole : TOpened::Stopped;
 }
 
-bool TForm1::ReadFileIntoDiagram(const std::string& FileName)
+bool TForm1::ReadFileIntoDiagram(const std::string& Name)
 {
     TWaitCursor Wait(*Dialogs);
-    std::vector<TPointRecord> Points;
+    std::vector<TPointRecord> Read;
     std::exception_ptr BadLine;
     bool Whole = true;
     {
         const std::unique_ptr<TProgress> Progress = Dialogs->BeginProgress("Reading points ...");
         std::error_code NoSize;
-        const std::uintmax_t Size = std::filesystem::file_size(FileName, NoSize);
+        const std::uintmax_t Size = std::filesystem::file_size(Name, NoSize);
         const std::int64_t Total = NoSize ? 0 : static_cast<std::int64_t>(Size);
         try {
             ReadPointFile(
-                FileName, [&](const TPointRecord& P) { Points.push_back(P); },
+                Name, [&](const TPointRecord& P) { Read.push_back(P); },
                 [&](std::uint64_t Done) {
                     if (!Progress->Advance(static_cast<std::int64_t>(Done), Total)) throw TReadStopped();
                 });
         } catch (const TReadStopped&) {
             Whole = false;
         } catch (const EInOutError& Error) {
-            throw EInOutError(FileErrorText(FileName, Error.what()));
+            // Nothing was read: the document stays as it was.
+            throw EInOutError(FileErrorText(Name, Error.what()));
         } catch (const ELineTooLong& Error) {
             BadLine = std::make_exception_ptr(
-                EConvertError(FileErrorText(FileName, "line " + std::to_string(Error.Line) + " is longer than " +
-                                                    std::to_string(MaxPointFileLine) + " characters")));
+                EConvertError(FileErrorText(Name, "line " + std::to_string(Error.Line) + " is longer than " +
+                                                      std::to_string(MaxPointFileLine) + " characters")));
         } catch (const EConvertError&) {
             // The records before the bad one stay, and are shown before the
             // error is.
             BadLine = std::current_exception();
         }
     }
-    Diagram->InsertPoints(Points);
-    PaintBox1->Repaint();
+    NewDocument(Read);
+    // Only the whole file is the file: a part of it is saved under a name
+    // the user gives, never over the file it came from.
+    const bool Complete = Whole && !BadLine;
+    if (Complete) FileName = Name;
+    Modified = !Complete;
     if (BadLine) std::rethrow_exception(BadLine);
     return Whole;
 }

@@ -1,22 +1,29 @@
 #pragma once
-// TForm1, the main window: it owns the document (the diagram and, once a
-// Target is placed, its route search), turns presses on the drawing area
-// into points, Start and Target according to the tool mode, and runs the
-// File menu. The widgets are owned by Qt's parent-child tree; the pointers
-// to them below live as long as the window.
+// TForm1, the main window: it owns the document (the diagram, its points'
+// history of changes, and Start, Target and their route), turns the mouse
+// on the drawing area into points, moves and deletions, Start and Target
+// according to the chosen tool, and runs the File and Edit menus. Every
+// action ends by setting the controls from the window's state table (see
+// WindowState.h). The widgets are owned by Qt's parent-child tree; the
+// pointers to them below live as long as the window.
 #include "ActionMessages.h"
 #include "Dialogs.h"
+#include "EditHistory.h"
 #include "TPaintBox.h"
 #include "TSpinEdit.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
+#include "WindowState.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -41,23 +48,39 @@ public:
     QLabel* Label4;
     TSpinEdit* SpinEdit2;
     QToolButton* SpeedButton5; // "Insert"
+    QToolButton* SpeedButton6; // "Clear route"
     TPaintBox* PaintBox1;
     QStatusBar* StatusBar1;
     QMenu* File1;
     QAction* New1;
     QAction* Open1;
     QAction* Save1;
+    QAction* SaveAs1;
     QAction* Close1;
+    QMenu* Edit1;
+    QAction* Undo1;
+    QAction* Redo1;
+    QAction* ClearRoute1;
     QMenu* Help1;
     QAction* About1;
     TFileDialog SaveDialog1;
     TFileDialog OpenDialog1;
 
     // --- Fields ----------------------------------------------------------------
-    bool PointMode = false;
-    bool StartMode = false;
-    bool TargetMode = false;
+    TWindowState State;
+    // Whether the points differ from the file they were last read from or
+    // written to (or, for a fresh document, from the frame alone).
     bool Modified = false;
+    // The file the document was read from or last saved to; empty for a
+    // new document, or one that holds only a part of its file.
+    std::string FileName;
+    std::optional<TPointRecord> StartAt;
+    std::optional<TPointRecord> TargetAt;
+    TEditHistory History;
+    // Up to this many generators the diagram follows a dragged generator at
+    // every step; beyond it the diagram changes when the drag ends, since a
+    // rebuild would lag behind the mouse.
+    std::size_t LiveDragLimit = 20000;
     // The diagram and the search warn and inform through this, not through
     // the user's messages directly. Declared before Diagram, which refers
     // to it.
@@ -70,12 +93,15 @@ public:
     void FormCreate();
     void FormDestroy();
     void PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y);
-    void PaintBox1MouseMove(int X, int Y);
+    void PaintBox1MouseMove(int X, int Y, Qt::MouseButtons Buttons = Qt::NoButton);
+    void PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y);
+    void PaintBox1MouseLeave();
     void PaintBox1Paint();
     void SpeedButton1Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton5Click();
+    void ClearRouteClick();
     void ToolBar1MouseMove();
     void PointMouseMove();
     void StartPointMouseMove();
@@ -86,10 +112,17 @@ public:
     void New1Click();
     void Open1Click();
     void Save1Click();
+    void SaveAs1Click();
     void Close1Click();
+    void Undo1Click();
+    void Redo1Click();
 
     // --- File work -----------------------------------------------------------------
+    // Saves to FileName, or asks for a name when there is none. False when
+    // the user cancelled the dialog.
     bool SaveFile();
+    // Asks for a name and saves there. False when the user cancelled.
+    bool SaveFileAs();
     // What Open brought in: nothing (the dialog was cancelled), the whole
     // file, or the part of it read before the user stopped the read.
     enum class TOpened { Nothing, Whole, Stopped };
@@ -97,26 +130,67 @@ public:
     void Vymaz();
     void InsertFrameGenerators();
 
+    // The generators as a list of points, in their order.
+    std::vector<TPointRecord> Points() const;
     QString PanelText(int Index) const;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
 
 private:
+    // What a press with the left button holds on to until its release.
+    enum class TDrag { None, Generator, Start, Target };
+
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
     void CreatePaintBox();
-    QToolButton* AddSpeedButton(const QPixmap& Glyph, int Width);
+    QToolButton* AddSpeedButton(const QPixmap& Glyph, int Width, const QString& ToolTip);
     void AddGap(int Width);
     void SetPanelText(int Index, const QString& Text);
     void ResetDiagram();
-    // Reads the file's records, showing the progress, and then builds the
-    // diagram of those read and paints it. False when the user stopped the
-    // read. A bad number ends the read as an error does, after the records
-    // before it have been built and painted.
+    // Asks "Save change?" when the document is modified. True when the
+    // caller may go on and drop the document.
+    bool MayDropDocument();
+    void WritePointFile(const std::string& Name);
+    // Reads the file's records, showing the progress, and then makes them
+    // the document, built and painted. False when the user stopped the
+    // read. A file that cannot be opened leaves the document as it was; a
+    // bad line ends the read as an error does, after the records before it
+    // have become the document.
     bool ReadFileIntoDiagram(const std::string& FileName);
+    // Makes Points the whole document, with no history, route or file.
+    void NewDocument(const std::vector<TPointRecord>& Points);
+
+    // Adds a generator at (X, Y) as the last point; nothing when one stands
+    // there already.
+    void AddPoint(int X, int Y);
+    // A change to the points other than adding one: the diagram is built
+    // anew from the points (it is the diagram of the points, whatever their
+    // history), and the route is searched again.
+    void ChangePoints(const std::vector<TPointRecord>& Points);
+    // Undoes or redoes Edit (Step: RevertEdit or ApplyEdit) on the points.
+    void StepThroughHistory(const TEdit& Edit, void (*Step)(std::vector<TPointRecord>&, const TEdit&));
+    void PlaceStart(int X, int Y, bool Quiet);
+    void PlaceTarget(int X, int Y, bool Quiet);
+    // The index of the generator drawn under pixel (X, Y), if any.
+    std::optional<std::size_t> GeneratorUnder(int X, int Y) const;
+    static bool Under(const std::optional<TPointRecord>& Point, int X, int Y);
+    void DragTo(int X, int Y);
+    void EndDrag(int X, int Y);
+
+    // Takes Start and Target out of the diagram and drops the route, so that
+    // the diagram is that of its points alone.
+    void TakeOutRoute();
+    // Puts the placed Start and Target into the diagram, joins them, paints
+    // the picture and searches the route. Quiet: the search's outcome is not
+    // shown in a box (during a drag, where a box would stop the drag).
+    void PutBackRoute(bool Quiet = false);
+    void ShowPreview(int X, int Y);
+    // Sets every control from State and the title from the document.
+    void UpdateControls();
 
     // Runs a handler for Qt; an exception that leaves it is shown in the
     // error box and the window goes on.
@@ -125,4 +199,11 @@ private:
 
     TDialogs* Dialogs;
     std::array<QLabel*, 4> Panels{};
+    TDrag Drag = TDrag::None;
+    std::size_t DragIndex = 0;
+    TPointRecord DragFrom;
+    TPointRecord DragAt;
+    TPointRecord PressedAt;
+    // The search's outcome during a drag, told when the drag ends.
+    std::string DeferredMessage;
 };

@@ -52,6 +52,29 @@ void TPaintBox::paintEvent(QPaintEvent* Event)
     ImageAhead = false;
     QPainter Painter(this);
     Painter.drawImage(Event->rect(), Image(), Event->rect());
+    if (OverlayOutline.isEmpty()) return;
+    Painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+    Painter.setBrush(Qt::NoBrush);
+    if (OverlayClosed)
+        Painter.drawPolygon(OverlayOutline);
+    else
+        Painter.drawPolyline(OverlayOutline);
+}
+
+void TPaintBox::SetOverlay(const QPolygonF& Outline, bool Closed)
+{
+    if (Outline == OverlayOutline && Closed == OverlayClosed) return;
+    // What the old outline covered and what the new one will cover, on the
+    // widget: an outline may reach far beyond it.
+    const QRectF Widget = QRectF(rect()).adjusted(-2, -2, 2, 2);
+    auto Covered = [&Widget](const QPolygonF& Shape) {
+        return Shape.boundingRect().adjusted(-2, -2, 2, 2).intersected(Widget).toAlignedRect();
+    };
+    const QRect Old = Covered(OverlayOutline);
+    OverlayOutline = Outline;
+    OverlayClosed = Closed;
+    ImageAhead = true;
+    update(QRegion(Old) + QRegion(Covered(OverlayOutline)));
 }
 
 void TPaintBox::resizeEvent(QResizeEvent*)
@@ -80,5 +103,16 @@ void TPaintBox::mousePressEvent(QMouseEvent* Event)
 void TPaintBox::mouseMoveEvent(QMouseEvent* Event)
 {
     const QPoint P = PixelOf(Event);
-    if (OnMouseMove) OnMouseMove(P.x(), P.y());
+    if (OnMouseMove) OnMouseMove(P.x(), P.y(), Event->buttons());
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* Event)
+{
+    const QPoint P = PixelOf(Event);
+    if (OnMouseUp) OnMouseUp(Event->button(), P.x(), P.y());
+}
+
+void TPaintBox::leaveEvent(QEvent*)
+{
+    if (OnMouseLeave) OnMouseLeave();
 }

@@ -7,6 +7,7 @@
 // drawn between paintings only copy the image.
 #include "TImageCanvas.h"
 
+#include <QPolygonF>
 #include <QWidget>
 
 #include <functional>
@@ -21,7 +22,16 @@ public:
 
     std::function<void()> OnPaint;
     std::function<void(Qt::MouseButton Button, int X, int Y)> OnMouseDown;
-    std::function<void(int X, int Y)> OnMouseMove;
+    // Buttons: the mouse buttons held while it moves.
+    std::function<void(int X, int Y, Qt::MouseButtons Buttons)> OnMouseMove;
+    std::function<void(Qt::MouseButton Button, int X, int Y)> OnMouseUp;
+    std::function<void()> OnMouseLeave;
+
+    // A dashed outline drawn over the picture on the screen only: it never
+    // enters the image, so it leaves no trace when it changes or goes.
+    // Empty: none. Closed: the last point joins the first.
+    void SetOverlay(const QPolygonF& Outline, bool Closed);
+    const QPolygonF& Overlay() const { return OverlayOutline; }
 
     // A full painting now, shown at the next update of the screen.
     void Repaint();
@@ -33,12 +43,16 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void leaveEvent(QEvent* Event) override;
 
 private:
     void FullPainting();
     void ImageChanged(const QRect& Changed);
 
     TImageCanvas ImageCanvas;
+    QPolygonF OverlayOutline;
+    bool OverlayClosed = false;
     // True while the next paint event only has to copy the image.
     bool ImageAhead = false;
     bool Painting = false;

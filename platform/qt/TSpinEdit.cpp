@@ -1,23 +1,79 @@
 #include "TSpinEdit.h"
 
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <limits>
 
-TSpinEdit::TSpinEdit(QWidget* Parent) : QSpinBox(Parent)
+namespace {
+
+const QString RangeHint = QStringLiteral("A coordinate is a whole number from -2147483648 to 2147483647");
+
+} // namespace
+
+TSpinEdit::TSpinEdit(QWidget* Parent) : QAbstractSpinBox(Parent)
 {
-    // Digits only: the grouped form of the smallest value would not read back.
-    QLocale Numbers = locale();
-    Numbers.setNumberOptions(Numbers.numberOptions() | QLocale::OmitGroupSeparator);
-    setLocale(Numbers);
-    setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    setSingleStep(1);
     setValue(0);
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { ShowRange(); });
+    connect(lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (OnEnter) OnEnter();
+    });
 }
 
-int TSpinEdit::Value() const
+std::optional<int> TSpinEdit::Number() const
 {
-    // value() would still give the last number while the text is being
-    // edited; the text is what the user sees.
+    const QString Text = text().trimmed();
+    if (Text.isEmpty() || Text == "-" || Text == "+") return 0;
     bool Ok = false;
-    const int Number = locale().toInt(cleanText(), &Ok);
-    return Ok ? Number : 0;
+    const qlonglong Wide = Text.toLongLong(&Ok);
+    if (!Ok || Wide < std::numeric_limits<int>::min() || Wide > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(Wide);
+}
+
+void TSpinEdit::setValue(int Value)
+{
+    lineEdit()->setText(QString::number(Value));
+}
+
+void TSpinEdit::stepBy(int Steps)
+{
+    const std::optional<int> Now = Number();
+    if (!Now) return;
+    const long long Next = std::clamp<long long>(static_cast<long long>(*Now) + Steps, std::numeric_limits<int>::min(),
+                                                 std::numeric_limits<int>::max());
+    setValue(static_cast<int>(Next));
+    lineEdit()->selectAll();
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
+{
+    const std::optional<int> Now = Number();
+    if (!Now) return StepNone;
+    StepEnabled Enabled = StepNone;
+    if (*Now > std::numeric_limits<int>::min()) Enabled |= StepDownEnabled;
+    if (*Now < std::numeric_limits<int>::max()) Enabled |= StepUpEnabled;
+    return Enabled;
+}
+
+QValidator::State TSpinEdit::validate(QString& Input, int&) const
+{
+    // Up to 19 digits: a typing slip stays visible; nothing longer is kept.
+    static const QRegularExpression Digits(QStringLiteral("^ *[+-]?[0-9]{0,19}$"));
+    if (!Digits.match(Input).hasMatch()) return QValidator::Invalid;
+    return QValidator::Acceptable;
+}
+
+QSize TSpinEdit::sizeHint() const
+{
+    // Wide enough for the longest coordinate, and the arrows beside it.
+    const int Text = fontMetrics().horizontalAdvance(QStringLiteral("-2147483648 "));
+    return {Text + 28, QAbstractSpinBox::sizeHint().height()};
+}
+
+void TSpinEdit::ShowRange()
+{
+    const bool InRange = Number().has_value();
+    setStyleSheet(InRange ? QString() : QStringLiteral("TSpinEdit { border: 1px solid red; color: red; }"));
+    setToolTip(InRange ? QString() : RangeHint);
 }

@@ -1,5 +1,6 @@
 // Joining Start and Target into the edge graph: the crossings, the edges and nodes added and removed, and the
 // whole cell borders left behind.
+#include "DiagramCompare.h"
 #include "DiagramValidator.h"
 #include "RecordingCanvas.h"
 #include "SearchTestSupport.h"
@@ -9,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <random>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -657,4 +661,220 @@ TEST(JoinDegenerate, NothingIsDoneWithoutStartOrTarget)
     Diagram.JoinStartTarget();
     EXPECT_EQ(Diagram.Edges.Count(), Edges);
     EXPECT_TRUE(Diagram.Start->Edges.empty());
+}
+
+// --- RemoveStartTarget --------------------------------------------------------------
+
+namespace {
+
+struct TJoinedDiagram {
+    TPoints Points;
+    bool Frame;
+};
+
+const TJoinedDiagram RowInFrame{Row, true};
+// The border of the two is the vertical line x = 300.
+const TJoinedDiagram PairInFrame{{{200, 240}, {400, 240}}, true};
+// Four cells meet at (300, 200), exactly.
+const TJoinedDiagram SquareInFrame{{{290, 190}, {310, 190}, {310, 210}, {290, 210}}, true};
+// Every border is a ray from one vertex.
+const TJoinedDiagram Triangle{{{100, 100}, {300, 120}, {180, 300}}, false};
+// Whole vertical lines at x = 150 and x = 250.
+const TJoinedDiagram Collinear{{{100, 100}, {200, 100}, {300, 100}}, false};
+const TJoinedDiagram Single{{{100, 100}}, false};
+const TJoinedDiagram Empty{{}, false};
+
+std::string Build(TVoronoiDiagram& Diagram, const TJoinedDiagram& From)
+{
+    return From.Frame ? BuildDiagram(Diagram, From.Points) : BuildFramelessDiagram(Diagram, From.Points);
+}
+
+using TPlace = std::pair<double, double>;
+
+struct TRemoval {
+    const char* Name;
+    const TJoinedDiagram* Diagram;
+    TPlace Start;
+    std::optional<TPlace> Target;
+    // Start, Target and the crossings the join made: shows which way of
+    // joining the placement takes.
+    std::size_t NodesAdded;
+};
+
+void PrintTo(const TRemoval& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+void Place(TVoronoiDiagram& Diagram, const TPlace& Start, const std::optional<TPlace>& Target)
+{
+    Diagram.Start = PlaceNode(Diagram, Start.first, Start.second);
+    if (Target) Diagram.Target = PlaceNode(Diagram, Target->first, Target->second);
+}
+
+// The positions of a route, which survive the diagram they were found in.
+std::vector<TPlace> RoutePositions(const TVoronoiDiagram& Diagram)
+{
+    TAStar Search(Diagram.Start, Diagram.Target);
+    std::vector<TPlace> Positions;
+    for (const TUzel* N : RouteOf(Search)) Positions.emplace_back(N->X, N->Y);
+    return Positions;
+}
+
+// Every edge with its ends and its generators in the order the edge holds
+// them, which later insertions and joins go by (DiagramDifference takes
+// either order).
+std::vector<std::array<double, 8>> OrientedEdges(const TVoronoiDiagram& Diagram)
+{
+    const auto X = [](const TGenerator* G) { return G ? static_cast<double>(G->X) : -1e300; };
+    const auto Y = [](const TGenerator* G) { return G ? static_cast<double>(G->Y) : -1e300; };
+    std::vector<std::array<double, 8>> Found;
+    for (const THrana* E : Diagram.Edges)
+        Found.push_back({E->Node1->X, E->Node1->Y, E->Node2->X, E->Node2->Y, X(E->Generator1), Y(E->Generator1),
+                         X(E->Generator2), Y(E->Generator2)});
+    std::sort(Found.begin(), Found.end());
+    return Found;
+}
+
+// As near to two generators as to any: on a cell border, where the join
+// takes the first crossing in the order of the cell's list of edges. An
+// edge made whole again comes last in that list, so a restored diagram may
+// choose another crossing there than a fresh one.
+bool OnACellBorder(const TVoronoiDiagram& Diagram, const TPlace& P)
+{
+    std::vector<std::int64_t> Squared;
+    for (const auto& G : Diagram.Generators) {
+        const std::int64_t Dx = G->X - static_cast<std::int64_t>(P.first);
+        const std::int64_t Dy = G->Y - static_cast<std::int64_t>(P.second);
+        Squared.push_back(Dx * Dx + Dy * Dy);
+    }
+    std::sort(Squared.begin(), Squared.end());
+    return Squared.size() > 1 && Squared[0] == Squared[1];
+}
+
+} // namespace
+
+class RemoveStartTargetCases : public testing::TestWithParam<TRemoval> {};
+
+TEST_P(RemoveStartTargetCases, LeavesTheDiagramOfTheGenerators)
+{
+    const TRemoval& Case = GetParam();
+    TVoronoiDiagram Fresh;
+    ASSERT_EQ(Build(Fresh, *Case.Diagram), "");
+    TVoronoiDiagram Diagram;
+    ASSERT_EQ(Build(Diagram, *Case.Diagram), "");
+    const std::size_t NodesBefore = Diagram.Nodes.Count();
+    Place(Diagram, Case.Start, Case.Target);
+    Diagram.JoinStartTarget();
+    ASSERT_EQ(Diagram.Nodes.Count(), NodesBefore + Case.NodesAdded);
+
+    TRecordingCanvas Canvas;
+    Diagram.SetCanvas(&Canvas);
+    ASSERT_TRUE(Diagram.RemoveStartTarget());
+    EXPECT_TRUE(Canvas.Calls.empty()) << "the owner paints the whole picture afterwards";
+    EXPECT_EQ(Diagram.Start, nullptr);
+    EXPECT_EQ(Diagram.Target, nullptr);
+    EXPECT_EQ(DiagramDifference(Fresh, Diagram), "");
+    EXPECT_EQ(OrientedEdges(Diagram), OrientedEdges(Fresh));
+    EXPECT_EQ(DiagramFaults(Diagram), "");
+    EXPECT_EQ(BorderFaults(Diagram), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, RemoveStartTargetCases,
+    testing::Values(TRemoval{"OnlyStart", &RowInFrame, {150, 240}, std::nullopt, 1},
+                    TRemoval{"OnePosition", &RowInFrame, {150, 240}, TPlace{150, 240}, 2},
+                    TRemoval{"OneCell", &RowInFrame, {150, 240}, TPlace{180, 250}, 2},
+                    TRemoval{"NeighbouringCells", &RowInFrame, {150, 240}, TPlace{450, 250}, 3},
+                    TRemoval{"CellsApart", &RowInFrame, {150, 240}, TPlace{650, 230}, 4},
+                    TRemoval{"ThroughAVertex", &SquareInFrame, {295, 197}, TPlace{305, 203}, 2},
+                    TRemoval{"StartOnABorder", &PairInFrame, {300, 100}, TPlace{450, 300}, 2},
+                    TRemoval{"TargetOnABorder", &PairInFrame, {450, 200}, TPlace{300, 400}, 2},
+                    TRemoval{"TargetOnTheBorderOfItsCell", &PairInFrame, {150, 200}, TPlace{300, 400}, 2},
+                    TRemoval{"AcrossARay", &Triangle, {50, 50}, TPlace{350, 100}, 3},
+                    TRemoval{"AcrossWholeLines", &Collinear, {50, 50}, TPlace{350, 120}, 4},
+                    TRemoval{"OneGenerator", &Single, {50, 50}, TPlace{150, 170}, 2},
+                    TRemoval{"NoGenerators", &Empty, {10, 20}, TPlace{300, 400}, 2}),
+    [](const testing::TestParamInfo<TRemoval>& Info) { return std::string(Info.param.Name); });
+
+// Standing exactly on a vertex, Start or Target took over that vertex and
+// its exact meaning is gone. The other one's crossing could be undone, but
+// nothing may be: the diagram stays joined, node for node and edge for edge.
+TEST(RemoveStartTarget, RefusesAfterTakingOverAVertexAndChangesNothing)
+{
+    TPoints Points = SquareInFrame.Points;
+    // A cell to the left, so that the other point is joined at a crossing.
+    Points.emplace_back(100, 200);
+    const TPlace Vertex{300, 200};
+    const TPlace Away{50, 230};
+    for (const bool StartOnVertex : {true, false}) {
+        SCOPED_TRACE(StartOnVertex ? "Start on the vertex" : "Target on the vertex");
+        const TPlace S = StartOnVertex ? Vertex : Away;
+        const TPlace T = StartOnVertex ? Away : Vertex;
+        TVoronoiDiagram Twin;
+        ASSERT_EQ(BuildDiagram(Twin, Points), "");
+        Place(Twin, S, T);
+        Twin.JoinStartTarget();
+        TVoronoiDiagram Diagram;
+        ASSERT_EQ(BuildDiagram(Diagram, Points), "");
+        const std::size_t NodesBefore = Diagram.Nodes.Count();
+        Place(Diagram, S, T);
+        Diagram.JoinStartTarget();
+        ASSERT_EQ(Diagram.Nodes.Count(), NodesBefore + 2) << "a crossing came, the vertex went";
+        TUzel* Start = Diagram.Start;
+        TUzel* Target = Diagram.Target;
+        const std::set<const THrana*> Edges = EdgeSet(Diagram);
+        const std::set<const TUzel*> Nodes(Diagram.Nodes.begin(), Diagram.Nodes.end());
+
+        EXPECT_FALSE(Diagram.RemoveStartTarget());
+        EXPECT_EQ(Diagram.Start, Start);
+        EXPECT_EQ(Diagram.Target, Target);
+        EXPECT_EQ(EdgeSet(Diagram), Edges);
+        EXPECT_EQ(std::set<const TUzel*>(Diagram.Nodes.begin(), Diagram.Nodes.end()), Nodes);
+        EXPECT_EQ(DiagramDifference(Twin, Diagram), "");
+        EXPECT_EQ(RoutePositions(Diagram), RoutePositions(Twin));
+    }
+}
+
+// Start and Target moved again and again over one diagram, as the window
+// moves them: after each removal the diagram is the one built from the
+// points, and a route joined into it is the route of a diagram built anew.
+// Forty points on 12 x 10 pixels put many borders through pixels and many
+// vertices on them; a placement on a vertex is refused, and the diagram is
+// then built anew, as the window does.
+TEST(RemoveStartTarget, JoiningAgainFindsTheRouteOfAFreshDiagram)
+{
+    const TPoints Points = RandomPixels(17, 40, 12, 10);
+    TVoronoiDiagram Fresh;
+    ASSERT_EQ(BuildDiagram(Fresh, Points), "");
+    auto Diagram = std::make_unique<TVoronoiDiagram>();
+    ASSERT_EQ(BuildDiagram(*Diagram, Points), "");
+    std::mt19937 Random(18);
+    std::uniform_int_distribution<int> X(-3, 15);
+    std::uniform_int_distribution<int> Y(-3, 13);
+    for (int I = 0; I < 300; ++I) {
+        const TPlace S{X(Random), Y(Random)};
+        const TPlace T{X(Random), Y(Random)};
+        SCOPED_TRACE(testing::Message() << "Start (" << S.first << ", " << S.second << "), Target (" << T.first
+                                        << ", " << T.second << ")");
+        TVoronoiDiagram Once;
+        ASSERT_EQ(BuildDiagram(Once, Points), "");
+        Place(Once, S, T);
+        Once.JoinStartTarget();
+        Place(*Diagram, S, T);
+        Diagram->JoinStartTarget();
+        if (!OnACellBorder(Fresh, S) && !OnACellBorder(Fresh, T)) {
+            EXPECT_EQ(RoutePositions(*Diagram), RoutePositions(Once));
+        }
+
+        if (Diagram->RemoveStartTarget()) {
+            ASSERT_EQ(DiagramDifference(Fresh, *Diagram), "");
+            ASSERT_EQ(OrientedEdges(*Diagram), OrientedEdges(Fresh));
+            continue;
+        }
+        EXPECT_TRUE(Fresh.Nodes.FindAt(S.first, S.second) || Fresh.Nodes.FindAt(T.first, T.second))
+            << "refused, yet neither stood on a node";
+        Diagram = std::make_unique<TVoronoiDiagram>();
+        ASSERT_EQ(BuildDiagram(*Diagram, Points), "");
+    }
 }

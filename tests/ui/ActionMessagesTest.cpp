@@ -95,7 +95,7 @@ private:
     const std::unique_ptr<TForm1>& Form;
 };
 
-enum class TAction { PointClick, Insert, FileRead, New, OpenCancelled };
+enum class TAction { PointClick, Insert, FileRead, New };
 
 struct TFloodCase {
     const char* Name;
@@ -135,7 +135,7 @@ protected:
         const int X = 100 + 150 * Round;
         const int Y = 120 + 70 * Round;
         switch (Action) {
-        case TAction::PointClick: Press(X, Y); break;
+        case TAction::PointClick: Click(X, Y); break;
         case TAction::Insert:
             Form->SpinEdit1->setValue(X);
             Form->SpinEdit2->setValue(Y);
@@ -146,10 +146,6 @@ protected:
             Form->Open1->trigger();
             break;
         case TAction::New: Form->New1->trigger(); break;
-        case TAction::OpenCancelled:
-            Dialogs.Files.push_back(std::nullopt);
-            Form->Open1->trigger();
-            break;
         }
     }
 };
@@ -171,7 +167,5 @@ TEST_P(TWarningFloodTest, ShowsOneWarningPerAction)
 INSTANTIATE_TEST_SUITE_P(Actions, TWarningFloodTest,
                          ::testing::Values(TFloodCase{"PointClick", TAction::PointClick},
                                            TFloodCase{"Insert", TAction::Insert},
-                                           TFloodCase{"FileRead", TAction::FileRead}, TFloodCase{"New", TAction::New},
-                                           // The frame insertion that stands in for the file.
-                                           TFloodCase{"OpenCancelled", TAction::OpenCancelled}),
+                                           TFloodCase{"FileRead", TAction::FileRead}, TFloodCase{"New", TAction::New}),
                          [](const auto& Info) { return std::string(Info.param.Name); });

@@ -45,8 +45,9 @@ struct TPromptCase {
     TResult Result;
     bool ModifiedAfter;
     bool Saved;
-    // Open selects the point mode on every path; New only when it resets.
-    bool PointModeAfter;
+    // A new document starts with the point tool; a cancelled command leaves
+    // the tool as it was.
+    bool PointToolAfter;
 };
 
 void PrintTo(const TPromptCase& Case, std::ostream* Out)
@@ -60,7 +61,7 @@ TEST_P(TPromptTest, LeavesTheDocumentAsDecided)
 {
     const TPromptCase& C = GetParam();
     WriteBytes(PathOf("in.txt"), FrameText + Record(300, 300));
-    if (C.ModifiedBefore) Press(100, 200);
+    if (C.ModifiedBefore) Click(100, 200);
     // Leave the point mode, so that the command's selection of it shows.
     Form->SpeedButton3->click();
     for (TModalResult A : C.Answers) Dialogs.Answers.push_back(A);
@@ -86,10 +87,9 @@ TEST_P(TPromptTest, LeavesTheDocumentAsDecided)
     if (C.Saved) {
         EXPECT_EQ(ReadBytes(PathOf("out.txt")), FrameText + Record(100, 200));
     }
-    EXPECT_EQ(Form->PointMode, C.PointModeAfter);
-    EXPECT_EQ(Form->StartMode, !C.PointModeAfter);
-    // New always enables "Insert" first; Open leaves it as it was.
-    EXPECT_EQ(Form->SpeedButton5->isEnabled(), !C.Open);
+    EXPECT_EQ(Form->SpeedButton1->isChecked(), C.PointToolAfter);
+    EXPECT_EQ(Form->SpeedButton3->isChecked(), !C.PointToolAfter);
+    EXPECT_TRUE(Form->SpeedButton5->isEnabled());
     if (C.Result != TResult::Unchanged) {
         EXPECT_EQ(Form->Diagram->Start, nullptr);
     }
@@ -106,53 +106,131 @@ INSTANTIATE_TEST_SUITE_P(
         TPromptCase{"NewNo", false, true, {mrNo}, {}, TResult::Fresh, false, false, true},
         TPromptCase{"NewCancel", false, true, {mrCancel}, {}, TResult::Unchanged, true, false, false},
         TPromptCase{"OpenUnmodified", true, false, {}, {"in.txt"}, TResult::FromFile, false, false, true},
-        TPromptCase{"OpenUnmodifiedCancelled", true, false, {}, {""}, TResult::Fresh, false, false, true},
+        TPromptCase{"OpenUnmodifiedCancelled", true, false, {}, {""}, TResult::Fresh, false, false, false},
         // A file read after Yes clears Modified, as after No.
         TPromptCase{"OpenYes", true, true, {mrYes}, {"out.txt", "in.txt"}, TResult::FromFile, false, true, true},
-        TPromptCase{"OpenYesOpenCancelled", true, true, {mrYes}, {"out.txt", ""}, TResult::Fresh, true, true, true},
-        TPromptCase{"OpenYesSaveCancelled", true, true, {mrYes}, {""}, TResult::Unchanged, true, false, true},
+        // Saved, then nothing opened: the saved document stays.
+        TPromptCase{"OpenYesOpenCancelled", true, true, {mrYes}, {"out.txt", ""}, TResult::Unchanged, false, true, false},
+        TPromptCase{"OpenYesSaveCancelled", true, true, {mrYes}, {""}, TResult::Unchanged, true, false, false},
         TPromptCase{"OpenNo", true, true, {mrNo}, {"in.txt"}, TResult::FromFile, false, false, true},
-        // A cancelled open dialog gives the fresh diagram on every path.
-        TPromptCase{"OpenNoOpenCancelled", true, true, {mrNo}, {""}, TResult::Fresh, true, false, true},
-        TPromptCase{"OpenCancel", true, true, {mrCancel}, {}, TResult::Unchanged, true, false, true}),
+        // Cancel in the open dialog means cancel: the document stays.
+        TPromptCase{"OpenNoOpenCancelled", true, true, {mrNo}, {""}, TResult::Unchanged, true, false, false},
+        TPromptCase{"OpenCancel", true, true, {mrCancel}, {}, TResult::Unchanged, true, false, false}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(TWindowTest, NewDiscardsStartTargetAndTheSearch)
 {
     Form->SpeedButton3->click();
-    Press(50, 50);
+    Click(50, 50);
     Form->SpeedButton4->click();
-    Press(300, 300);
+    Click(300, 300);
     Dialogs.Answers.push_back(TModalResult::mrNo);
     Form->New1->trigger();
     EXPECT_EQ(Form->Diagram->Start, nullptr);
     EXPECT_EQ(Form->Diagram->Target, nullptr);
     EXPECT_EQ(Form->AStar, nullptr);
-    EXPECT_TRUE(Form->SpeedButton1->isEnabled() && Form->SpeedButton3->isEnabled() && Form->SpeedButton5->isEnabled());
+    EXPECT_TRUE(Form->SpeedButton1->isChecked());
+    EXPECT_FALSE(Form->ClearRoute1->isEnabled());
     EXPECT_EQ(Generators(), FramePlus());
 }
 
-TEST_F(TWindowTest, SaveLeavesModifiedSoTheNextNewAsksAgain)
+TEST_F(TWindowTest, SaveClearsModifiedAndSavesAgainUnderTheSameName)
 {
-    Press(100, 200);
+    Click(100, 200);
+    EXPECT_EQ(Form->windowTitle(), "Untitled[*] - Voronoi diagrams");
+    EXPECT_TRUE(Form->isWindowModified());
     Dialogs.Files.push_back(PathOf("a.txt"));
     Form->Save1->trigger();
-    EXPECT_TRUE(Form->Modified);
-    Dialogs.Answers.push_back(TModalResult::mrCancel);
+    EXPECT_FALSE(Form->Modified);
+    EXPECT_FALSE(Form->isWindowModified());
+    EXPECT_EQ(Form->windowTitle(), "a.txt[*] - Voronoi diagrams");
+
+    Click(300, 300);
+    EXPECT_TRUE(Form->isWindowModified());
+    Form->Save1->trigger();
+    EXPECT_TRUE(Dialogs.Files.empty());
+    EXPECT_EQ(ReadBytes(PathOf("a.txt")), FrameText + Record(100, 200) + Record(300, 300));
     Form->New1->trigger();
-    EXPECT_EQ(Dialogs.Prompts, std::vector<std::string>{"Save change?"});
+    EXPECT_TRUE(Dialogs.Prompts.empty());
+}
+
+TEST_F(TWindowTest, SaveAsAlwaysAsksForTheNameAndKeepsTheNewOne)
+{
+    Dialogs.Files.push_back(PathOf("a.txt"));
+    Form->Save1->trigger();
+    Click(100, 200);
+    Dialogs.Files.push_back(PathOf("b.txt"));
+    Form->SaveAs1->trigger();
+    EXPECT_EQ(ReadBytes(PathOf("a.txt")), FrameText);
+    EXPECT_EQ(ReadBytes(PathOf("b.txt")), FrameText + Record(100, 200));
+    EXPECT_EQ(Form->FileName, PathOf("b.txt"));
+    EXPECT_EQ(Form->SaveAs1->shortcut(), QKeySequence("Ctrl+Shift+S"));
+
+    Click(300, 300);
+    Dialogs.Files.push_back(std::nullopt);
+    Form->SaveAs1->trigger();
+    EXPECT_TRUE(Form->Modified) << "a cancelled Save As saves nothing";
+    EXPECT_EQ(Form->FileName, PathOf("b.txt"));
+}
+
+struct TCloseCase {
+    const char* Name;
+    bool ModifiedBefore;
+    std::vector<TModalResult> Answers;
+    std::vector<const char*> Files;
+    bool Closed;
+    bool Saved;
+};
+
+void PrintTo(const TCloseCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class TCloseTest : public TWindowTest, public ::testing::WithParamInterface<TCloseCase> {};
+
+// Close, Ctrl+W, Ctrl+Q and the window's own close button all come to the
+// window's close event.
+TEST_P(TCloseTest, AsksBeforeUnsavedWorkIsLost)
+{
+    const TCloseCase& C = GetParam();
+    if (C.ModifiedBefore) Click(100, 200);
+    for (TModalResult A : C.Answers) Dialogs.Answers.push_back(A);
+    for (const char* F : C.Files)
+        Dialogs.Files.push_back(*F ? std::optional<std::string>(PathOf(F)) : std::nullopt);
+    Form->Close1->trigger();
+    EXPECT_EQ(Dialogs.Prompts.size(), C.ModifiedBefore ? 1u : 0u);
+    EXPECT_TRUE(Dialogs.Answers.empty() && Dialogs.Files.empty());
+    EXPECT_EQ(Form->isVisible(), !C.Closed);
+    EXPECT_EQ(QFile::exists(QString::fromStdString(PathOf("out.txt"))), C.Saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TCloseTest,
+    ::testing::Values(TCloseCase{"Unmodified", false, {}, {}, true, false},
+                      TCloseCase{"Yes", true, {mrYes}, {"out.txt"}, true, true},
+                      TCloseCase{"YesSaveCancelled", true, {mrYes}, {""}, false, false},
+                      TCloseCase{"No", true, {mrNo}, {}, true, false},
+                      TCloseCase{"Cancel", true, {mrCancel}, {}, false, false}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(TWindowTest, CloseHasTheUsualKeys)
+{
+    const QList<QKeySequence> Keys = Form->Close1->shortcuts();
+    EXPECT_TRUE(Keys.contains(QKeySequence("Ctrl+W")));
+    EXPECT_TRUE(Keys.contains(QKeySequence("Ctrl+Q")));
 }
 
 TEST_F(TWindowTest, AFailedResetOfNewLeavesAFreshEmptyDiagram)
 {
-    Press(100, 200);
+    Click(100, 200);
     Dialogs.Answers.push_back(TModalResult::mrNo);
     Dialogs.FailOnHourglass = true;
     Form->New1->trigger();
     EXPECT_TRUE(Dialogs.Errors.empty()) << "the failure is not shown";
     EXPECT_EQ(Generators(), TPoints{});
     EXPECT_TRUE(Form->Modified);
-    Press(300, 300);
+    Click(300, 300);
     EXPECT_EQ(Generators(), TPoints({{300, 300}}));
 }
 
@@ -194,7 +272,7 @@ TEST_F(TWindowTest, AFreshDiagramSavesItsThreeFrameRecords)
 TEST_F(TWindowTest, SavingReplacesAnExistingFileWithoutAsking)
 {
     WriteBytes(PathOf("old.txt"), "a much longer file than the new one will be, so that leftovers would show\r\n");
-    Press(100, 200);
+    Click(100, 200);
     Dialogs.Files.push_back(PathOf("old.txt"));
     Form->Save1->trigger();
     EXPECT_TRUE(Dialogs.Prompts.empty());
@@ -207,7 +285,7 @@ TEST_F(TWindowTest, OpenThenSaveGivesTheSameFile)
     WriteBytes(PathOf("in.txt"), Text);
     Dialogs.Files = {PathOf("in.txt"), PathOf("out.txt")};
     Form->Open1->trigger();
-    Form->Save1->trigger();
+    Form->SaveAs1->trigger();
     EXPECT_EQ(ReadBytes(PathOf("out.txt")), Text);
 }
 
@@ -219,7 +297,7 @@ protected:
 
     void ExpectSaveFails(const std::string& FileName)
     {
-        Press(100, 200);
+        Click(100, 200);
         Dialogs.Files.push_back(FileName);
         Form->Save1->trigger();
         ASSERT_EQ(Dialogs.Errors.size(), 1u);
@@ -299,7 +377,7 @@ TEST_P(TReadTest, InsertsTheRecordsInFileOrder)
 {
     const TReadCase& C = GetParam();
     WriteBytes(PathOf("in.txt"), C.Text);
-    Press(5, 5);
+    Click(5, 5);
     Form->SpeedButton3->click();
     Dialogs.Answers.push_back(TModalResult::mrNo);
     Dialogs.Files.push_back(PathOf("in.txt"));
@@ -309,16 +387,18 @@ TEST_P(TReadTest, InsertsTheRecordsInFileOrder)
     if (C.Error.empty()) {
         EXPECT_TRUE(Dialogs.Errors.empty());
         EXPECT_FALSE(Form->Modified);
-        EXPECT_TRUE(Form->PointMode);
+        EXPECT_EQ(Form->FileName, PathOf("in.txt"));
     } else {
         // "{file}" stands for the file's path, which only the run knows.
         std::string Error = C.Error;
         if (const auto At = Error.find("{file}"); At != std::string::npos) Error.replace(At, 6, PathOf("in.txt"));
         EXPECT_EQ(Dialogs.Errors, std::vector<std::string>{Error});
-        // The command ends at the error.
+        // A part of the file is not the file: saving it asks for a name.
         EXPECT_TRUE(Form->Modified);
-        EXPECT_FALSE(Form->PointMode);
+        EXPECT_EQ(Form->FileName, "");
     }
+    // Whatever was read is a new document, with the point tool.
+    EXPECT_TRUE(Form->SpeedButton1->isChecked());
     // The hourglass was shown while reading and is gone on every path.
     EXPECT_NE(std::find(Dialogs.Cursors.begin(), Dialogs.Cursors.end(), TCursor::crHourGlass), Dialogs.Cursors.end());
     // What was read is on the picture, the error or not.
@@ -351,16 +431,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "Cannot open \"{file}\": line 4 is longer than 255 characters"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(TWindowTest, AMissingFileLeavesTheEmptiedDiagram)
+TEST_F(TWindowTest, AMissingFileLeavesTheDocumentAsItWas)
 {
-    Press(5, 5);
+    Click(5, 5);
     Form->SpeedButton3->click();
     Dialogs.Answers.push_back(TModalResult::mrNo);
     Dialogs.Files.push_back(PathOf("missing.txt"));
     Form->Open1->trigger();
     EXPECT_EQ(Dialogs.Errors, std::vector<std::string>{"Cannot open \"" + PathOf("missing.txt") + "\": File not found"});
-    EXPECT_EQ(Generators(), TPoints{});
-    EXPECT_FALSE(Form->PointMode);
+    EXPECT_EQ(Generators(), FramePlus({{5, 5}}));
+    EXPECT_TRUE(Form->Modified);
+    EXPECT_TRUE(Form->SpeedButton3->isChecked());
 }
 
 TEST_F(TWindowTest, AFolderChosenAsTheFileIsAFileError)
@@ -369,7 +450,7 @@ TEST_F(TWindowTest, AFolderChosenAsTheFileIsAFileError)
     Form->Open1->trigger();
     EXPECT_EQ(Dialogs.Errors,
               std::vector<std::string>{"Cannot open \"" + Folder.path().toStdString() + "\": Is a folder, not a file"});
-    EXPECT_EQ(Generators(), TPoints{});
+    EXPECT_EQ(Generators(), FramePlus());
 }
 
 TEST_F(TWindowTest, AFileReadIntoTheWindowIsNotCompletedWithTheFrame)
@@ -443,7 +524,7 @@ TEST_F(TWindowTest, CancellingTheReadKeepsTheRecordsReadSoFar)
     EXPECT_TRUE(Dialogs.Errors.empty());
     // The window shows only a part of the file: New asks before dropping it.
     EXPECT_TRUE(Form->Modified);
-    EXPECT_TRUE(Form->PointMode);
+    EXPECT_TRUE(Form->SpeedButton1->isChecked());
     const QImage Shown = Form->PaintBox1->Image().copy();
     Form->PaintBox1->Repaint();
     EXPECT_EQ(Form->PaintBox1->Image(), Shown);

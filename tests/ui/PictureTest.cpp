@@ -79,12 +79,12 @@ protected:
     // Target on either side: the route runs along y = 240 through (400, 240).
     void PlaceStartAndTargetAcrossABorder()
     {
-        Press(300, 240);
-        Press(500, 240);
+        Click(300, 240);
+        Click(500, 240);
         Form->SpeedButton3->click();
-        Press(350, 240);
+        Click(350, 240);
         Form->SpeedButton4->click();
-        Press(450, 240);
+        Click(450, 240);
     }
 };
 
@@ -100,7 +100,7 @@ TEST_F(TPictureTest, TheDrawingAreaFillsTheClientAreaAndFollowsItsSize)
 
 TEST_F(TPictureTest, AGeneratorIsABlackCircleFilledWithTheBackground)
 {
-    Press(100, 50);
+    Click(100, 50);
     Form->PaintBox1->Repaint();
     EXPECT_EQ(PixelAt(97, 50), Colour(clBlack));
     EXPECT_EQ(PixelAt(100, 47), Colour(clBlack));
@@ -111,7 +111,7 @@ TEST_F(TPictureTest, AGeneratorIsABlackCircleFilledWithTheBackground)
 TEST_F(TPictureTest, RemovedEdgesStayDottedSilverUntilTheNextFullPainting)
 {
     for (const auto& [X, Y] : TPoints{{200, 150}, {400, 300}, {600, 120}, {300, 400}, {500, 220}, {150, 300}})
-        Press(X, Y);
+        Click(X, Y);
     EXPECT_GT(CountPixels(Form->PaintBox1->Image(), clSilver), 0);
     const QImage Incremental = Form->PaintBox1->Image();
 
@@ -124,7 +124,7 @@ TEST_F(TPictureTest, RemovedEdgesStayDottedSilverUntilTheNextFullPainting)
 
 TEST_F(TPictureTest, PaintingsAreIdenticalToThePixel)
 {
-    for (const auto& [X, Y] : TPoints{{120, 80}, {640, 300}, {333, 222}, {50, 400}}) Press(X, Y);
+    for (const auto& [X, Y] : TPoints{{120, 80}, {640, 300}, {333, 222}, {50, 400}}) Click(X, Y);
     Form->PaintBox1->Repaint();
     const QImage First = Form->PaintBox1->Image();
     Form->PaintBox1->Repaint();
@@ -191,7 +191,7 @@ protected:
     void ExpectEveryClickLeavesAWholePainting(const TPoints& Points)
     {
         for (const auto& [X, Y] : Points) {
-            Press(static_cast<int>(X), static_cast<int>(Y));
+            Click(static_cast<int>(X), static_cast<int>(Y));
             // Lets the drawing area show the change, as it does between clicks.
             QApplication::processEvents();
             ASSERT_EQ(Form->PaintBox1->Image(), WholePainting()) << "after the click at " << X << ", " << Y;
@@ -228,9 +228,9 @@ TEST_F(TClickPictureTest, SparsePointsWithEdgesAcrossTheWholeAreaAndBeyondItsBor
 TEST_F(TClickPictureTest, StartStaysOverTheCellsInsertedAroundIt)
 {
     // The window takes no points once Start is placed; the diagram does.
-    for (const auto& [X, Y] : TPoints{{200, 150}, {400, 300}, {600, 120}}) Press(X, Y);
+    for (const auto& [X, Y] : TPoints{{200, 150}, {400, 300}, {600, 120}}) Click(X, Y);
     Form->SpeedButton3->click();
-    Press(350, 220);
+    Click(350, 220);
     // Placing Start repainted the whole picture.
     Keeper.Traces.clear();
     for (const auto& [X, Y] : TPoints{{352, 224}, {345, 214}, {360, 220}, {340, 230}}) {

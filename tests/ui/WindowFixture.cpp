@@ -1,8 +1,10 @@
 #include "WindowFixture.h"
 
+#include "DiagramCompare.h"
 #include "DiagramValidator.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <fstream>
@@ -41,12 +43,27 @@ TWindowTest::~TWindowTest()
     EXPECT_EQ(Dialogs.CurrentCursor(), TCursor::crDefault);
 }
 
-void TWindowTest::Press(int X, int Y, Qt::MouseButton Button)
+void TWindowTest::MouseEvent(QEvent::Type Type, int X, int Y, Qt::MouseButton Button, Qt::MouseButtons Held)
 {
     const QPointF Local(X, Y);
-    QMouseEvent Event(QEvent::MouseButtonPress, Local, Form->PaintBox1->mapToGlobal(Local), Button, Button,
-                      Qt::NoModifier);
+    QMouseEvent Event(Type, Local, Form->PaintBox1->mapToGlobal(Local), Button, Held, Qt::NoModifier);
     QApplication::sendEvent(Form->PaintBox1, &Event);
+}
+
+void TWindowTest::Click(int X, int Y, Qt::MouseButton Button)
+{
+    MouseEvent(QEvent::MouseButtonPress, X, Y, Button, Button);
+    MouseEvent(QEvent::MouseButtonRelease, X, Y, Button, Qt::NoButton);
+}
+
+void TWindowTest::Drag(QPoint From, QPoint To, int Steps)
+{
+    MouseEvent(QEvent::MouseButtonPress, From.x(), From.y(), Qt::LeftButton, Qt::LeftButton);
+    for (int I = 1; I <= Steps; ++I) {
+        const QPoint At = From + (To - From) * I / Steps;
+        MouseEvent(QEvent::MouseMove, At.x(), At.y(), Qt::NoButton, Qt::LeftButton);
+    }
+    MouseEvent(QEvent::MouseButtonRelease, To.x(), To.y(), Qt::LeftButton, Qt::NoButton);
 }
 
 void TWindowTest::MoveOver(QWidget* Widget, int X, int Y)
@@ -55,6 +72,27 @@ void TWindowTest::MoveOver(QWidget* Widget, int X, int Y)
     QMouseEvent Event(QEvent::MouseMove, Local, Widget->mapToGlobal(Local), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
     QApplication::sendEvent(Widget, &Event);
+}
+
+void TWindowTest::KeyClick(QWidget* Widget, int Key)
+{
+    QKeyEvent Press(QEvent::KeyPress, Key, Qt::NoModifier);
+    QApplication::sendEvent(Widget, &Press);
+    QKeyEvent Release(QEvent::KeyRelease, Key, Qt::NoModifier);
+    QApplication::sendEvent(Widget, &Release);
+}
+
+std::string TWindowTest::MismatchWithPoints() const
+{
+    TVoronoiDiagram Fresh;
+    for (const TPointRecord& P : Form->Points()) AddAndInsert(Fresh, P.X, P.Y);
+    const TVoronoiDiagram& Shown = *Form->Diagram;
+    if (Shown.Start) Fresh.Start = Fresh.Nodes.Add(std::make_unique<TUzel>(Shown.Start->X, Shown.Start->Y));
+    if (Shown.Target) Fresh.Target = Fresh.Nodes.Add(std::make_unique<TUzel>(Shown.Target->X, Shown.Target->Y));
+    if (Fresh.Start && Fresh.Target) Fresh.JoinStartTarget();
+    std::string Mismatch = DiagramDifference(Fresh, Shown);
+    if (!Messages.Warnings.empty()) Mismatch += "warning: " + Messages.Warnings.front();
+    return Mismatch;
 }
 
 TPoints TWindowTest::Generators() const

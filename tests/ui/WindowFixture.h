@@ -40,10 +40,22 @@ protected:
     std::unique_ptr<TForm1> Form;
     QTemporaryDir Folder;
 
-    // A mouse press on the drawing area, through Qt's event delivery.
-    void Press(int X, int Y, Qt::MouseButton Button = Qt::LeftButton);
+    // A click on the drawing area (a press and a release at one place),
+    // through Qt's event delivery.
+    void Click(int X, int Y, Qt::MouseButton Button = Qt::LeftButton);
+    // A press with the left button at From, moves with it held down through
+    // Steps even steps, and its release at To.
+    void Drag(QPoint From, QPoint To, int Steps = 4);
+    void MouseEvent(QEvent::Type Type, int X, int Y, Qt::MouseButton Button, Qt::MouseButtons Held);
     // A mouse move over Widget at (X, Y) of its own coordinates.
     static void MoveOver(QWidget* Widget, int X = 1, int Y = 1);
+    // A key pressed and released over Widget.
+    static void KeyClick(QWidget* Widget, int Key);
     TPoints Generators() const;
+    // Empty when the window's diagram is the one that inserting its points
+    // one at a time into a fresh diagram gives, with Start and Target joined
+    // in as the window has them, and no warning was shown; otherwise what
+    // differs.
+    std::string MismatchWithPoints() const;
     std::string PathOf(const std::string& Name) const;
 };

@@ -1,4 +1,5 @@
-// The window's state, its tool modes, presses, "Insert" and the status bar.
+// The window's state table, its tools, clicks, "Insert", the edits, the
+// status bar and the menus.
 #include "WindowFixture.h"
 
 #include "TImageCanvas.h"
@@ -11,116 +12,115 @@
 
 #include <limits>
 
-namespace {
-
-enum TColorName { Green, Red };
-
-QColor FontColor(const QToolButton* Button)
-{
-    return Button->palette().color(QPalette::ButtonText);
-}
-
-QColor Expected(TColorName Name)
-{
-    return ToQColor(Name == Green ? clGreen : clRed);
-}
-
-} // namespace
-
 TEST_F(TWindowTest, StartsWithTheFrameInPointMode)
 {
     EXPECT_EQ(Generators(), FramePlus());
-    EXPECT_TRUE(Form->PointMode);
-    EXPECT_FALSE(Form->StartMode);
-    EXPECT_FALSE(Form->TargetMode);
+    EXPECT_EQ(Form->State, TWindowState{});
+    EXPECT_TRUE(Form->SpeedButton1->isChecked());
+    EXPECT_FALSE(Form->SpeedButton3->isChecked() || Form->SpeedButton4->isChecked());
     EXPECT_FALSE(Form->Modified);
     EXPECT_EQ(Form->AStar, nullptr);
-    EXPECT_TRUE(Form->SpeedButton5->isEnabled());
-    EXPECT_FALSE(Form->SpeedButton4->isEnabled());
+    EXPECT_FALSE(Form->Undo1->isEnabled() || Form->Redo1->isEnabled() || Form->ClearRoute1->isEnabled());
     EXPECT_EQ(Form->PanelText(0), "Voronoi diagram");
     EXPECT_EQ(Form->PanelText(1), "");
     EXPECT_EQ(Form->PanelText(2), "x");
     EXPECT_EQ(Form->PanelText(3), "y");
-    EXPECT_EQ(Form->windowTitle(), "Voronoi diagrams");
+    EXPECT_EQ(Form->windowTitle(), "Untitled[*] - Voronoi diagrams");
+    EXPECT_FALSE(Form->isWindowModified());
     EXPECT_EQ(Form->SpeedButton5->text(), "Insert");
     EXPECT_TRUE(Form->SpeedButton5->font().bold());
 }
 
-// --- The tool-mode table ------------------------------------------------------------
+// --- Action sequences through the state table ------------------------------------------
 
-struct TButtonState {
-    bool Enabled;
-    TColorName Color;
-};
-
-struct TModeCase {
+struct TSequenceCase {
     const char* Name;
-    // 1, 3, 4: the tool buttons' clicks; P: a press on the drawing area.
+    // 1, 3, 4: the tool buttons; P: a left click on the drawing area, each
+    // at a new place; E: Esc (Clear route); U: Undo; R: Redo.
     const char* Steps;
-    TButtonState Point, Start, Target;
-    bool InsertEnabled;
-    bool PointMode, StartMode, TargetMode;
+    TTool Tool;
     bool HasStart, HasTarget;
-    // Generators added by the presses of Steps.
+    bool Undo, Redo;
+    // Generators added by the clicks, as the diagram holds them at the end.
     std::size_t Added;
 };
 
-void PrintTo(const TModeCase& Case, std::ostream* Out)
+void PrintTo(const TSequenceCase& Case, std::ostream* Out)
 {
     *Out << Case.Name;
 }
 
-class TToolModeTest : public TWindowTest, public ::testing::WithParamInterface<TModeCase> {};
+class TSequenceTest : public TWindowTest, public ::testing::WithParamInterface<TSequenceCase> {};
 
-TEST_P(TToolModeTest, FollowsTheTable)
+TEST_P(TSequenceTest, EndsInTheStateOfTheTable)
 {
-    const TModeCase& C = GetParam();
-    int PressX = 100;
+    const TSequenceCase& C = GetParam();
+    int ClickX = 100;
     for (const char* S = C.Steps; *S; ++S) {
         switch (*S) {
         case '1': Form->SpeedButton1->click(); break;
         case '3': Form->SpeedButton3->click(); break;
         case '4': Form->SpeedButton4->click(); break;
-        case 'P': Press(PressX, 200); PressX += 150; break;
+        case 'P': Click(ClickX, 200 + ClickX % 70); ClickX += 150; break;
+        case 'E': Form->ClearRoute1->trigger(); break;
+        case 'U': Form->Undo1->trigger(); break;
+        case 'R': Form->Redo1->trigger(); break;
         }
     }
-    const std::vector<std::pair<QToolButton*, TButtonState>> Buttons{
-        {Form->SpeedButton1, C.Point}, {Form->SpeedButton3, C.Start}, {Form->SpeedButton4, C.Target}};
-    for (const auto& [Button, State] : Buttons) {
-        EXPECT_EQ(Button->isEnabled(), State.Enabled) << Button->objectName().toStdString();
-        EXPECT_EQ(FontColor(Button), Expected(State.Color));
-    }
-    EXPECT_EQ(Form->SpeedButton5->isEnabled(), C.InsertEnabled);
-    EXPECT_EQ(Form->PointMode, C.PointMode);
-    EXPECT_EQ(Form->StartMode, C.StartMode);
-    EXPECT_EQ(Form->TargetMode, C.TargetMode);
+    EXPECT_EQ(Form->State.Tool, C.Tool);
+    EXPECT_EQ(Form->SpeedButton1->isChecked(), C.Tool == TTool::Point);
+    EXPECT_EQ(Form->SpeedButton3->isChecked(), C.Tool == TTool::Start);
+    EXPECT_EQ(Form->SpeedButton4->isChecked(), C.Tool == TTool::Target);
     EXPECT_EQ(Form->Diagram->Start != nullptr, C.HasStart);
     EXPECT_EQ(Form->Diagram->Target != nullptr, C.HasTarget);
+    EXPECT_EQ(Form->AStar != nullptr, C.HasStart && C.HasTarget);
+    EXPECT_EQ(Form->ClearRoute1->isEnabled(), C.HasStart || C.HasTarget);
+    EXPECT_EQ(Form->Undo1->isEnabled(), C.Undo);
+    EXPECT_EQ(Form->Redo1->isEnabled(), C.Redo);
     EXPECT_EQ(Form->Diagram->Generators.size(), 3 + C.Added);
-    EXPECT_EQ(Form->AStar != nullptr, C.HasTarget);
-    EXPECT_EQ(Form->Modified, std::string(C.Steps).find('P') != std::string::npos);
+    // Every control that the table leaves enabled does something: the
+    // tools choose, Insert adds, Undo and Redo change the points, Clear
+    // route takes out what is placed.
+    EXPECT_TRUE(Form->SpeedButton1->isEnabled() && Form->SpeedButton3->isEnabled() &&
+                Form->SpeedButton4->isEnabled() && Form->SpeedButton5->isEnabled());
+    // Placing Start or Target is no change to the points.
+    EXPECT_EQ(Form->Modified, std::string(C.Steps).find_first_of("PUR") != std::string::npos &&
+                                  (C.Added > 0 || C.Undo || C.Redo));
+    EXPECT_EQ(MismatchWithPoints(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, TToolModeTest,
-    ::testing::Values(
-        TModeCase{"PointAgain", "1", {true, Green}, {true, Red}, {false, Red}, true, true, false, false, false, false, 0},
-        TModeCase{"PointPress", "P", {true, Green}, {true, Red}, {false, Red}, true, true, false, false, false, false, 1},
-        TModeCase{"Start", "3", {false, Red}, {true, Green}, {false, Red}, false, false, true, false, false, false, 0},
-        TModeCase{"StartAgain", "33", {false, Red}, {true, Green}, {false, Red}, false, false, true, false, false, false, 0},
-        TModeCase{"StartPlaced", "3P", {false, Red}, {false, Green}, {true, Red}, false, false, false, false, true, false, 0},
-        TModeCase{"StartPlacedPress", "3PP", {false, Red}, {false, Green}, {true, Red}, false, false, false, false, true, false, 0},
-        TModeCase{"Target", "3P4", {false, Red}, {false, Green}, {true, Green}, false, false, false, true, true, false, 0},
-        TModeCase{"Done", "3P4P", {false, Red}, {false, Green}, {false, Green}, false, false, false, false, true, true, 0},
-        TModeCase{"DonePress", "3P4PP", {false, Red}, {false, Green}, {false, Green}, false, false, false, false, true, true, 0}),
-    [](const ::testing::TestParamInfo<TModeCase>& Info) { return std::string(Info.param.Name); });
+using enum TTool;
 
-TEST_F(TWindowTest, StartAndTargetAreNodesAtThePressedPixels)
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, TSequenceTest,
+    ::testing::Values(
+        TSequenceCase{"PointAgain", "1", Point, false, false, false, false, 0},
+        TSequenceCase{"PointClick", "P", Point, false, false, true, false, 1},
+        TSequenceCase{"Start", "3", Start, false, false, false, false, 0},
+        // Placing Start goes on to the Target tool.
+        TSequenceCase{"StartPlaced", "3P", Target, true, false, false, false, 0},
+        TSequenceCase{"Route", "3PP", Target, true, true, false, false, 0},
+        // Each click moves Target again; the route follows.
+        TSequenceCase{"TargetMoved", "3PPP", Target, true, true, false, false, 0},
+        TSequenceCase{"StartMovedAfterRoute", "3PP3P", Start, true, true, false, false, 0},
+        TSequenceCase{"PointsAfterRoute", "3PP1PP", Point, true, true, true, false, 2},
+        TSequenceCase{"ClearRoute", "3PPE", Point, false, false, false, false, 0},
+        TSequenceCase{"PointsAfterClearRoute", "3PPEP", Point, false, false, true, false, 1},
+        TSequenceCase{"TargetFirst", "4P", Target, false, true, false, false, 0},
+        TSequenceCase{"TargetThenStart", "4P3P", Start, true, true, false, false, 0},
+        TSequenceCase{"ClearTargetOnly", "4PE", Point, false, false, false, false, 0},
+        TSequenceCase{"Undo", "PPU", Point, false, false, true, true, 1},
+        TSequenceCase{"UndoAll", "PPUU", Point, false, false, false, true, 0},
+        TSequenceCase{"Redo", "PPUUR", Point, false, false, true, true, 1},
+        TSequenceCase{"NewPointDropsRedo", "PPUP", Point, false, false, true, false, 2},
+        TSequenceCase{"UndoWithRoute", "P3PPU", Target, true, true, false, true, 0}),
+    [](const ::testing::TestParamInfo<TSequenceCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(TWindowTest, StartAndTargetAreNodesAtTheClickedPixels)
 {
     Form->SpeedButton3->click();
-    Press(120, 130);
-    Form->SpeedButton4->click();
-    Press(400, 410);
+    Click(120, 130);
+    Click(400, 410);
     ASSERT_NE(Form->Diagram->Start, nullptr);
     ASSERT_NE(Form->Diagram->Target, nullptr);
     EXPECT_EQ(Form->Diagram->Start->X, 120.0);
@@ -131,20 +131,35 @@ TEST_F(TWindowTest, StartAndTargetAreNodesAtThePressedPixels)
     EXPECT_EQ(Form->AStar->Target, Form->Diagram->Target);
 }
 
-// --- Presses and "Insert" -------------------------------------------------------------
+// --- Buttons ---------------------------------------------------------------------------
 
-class TPressButtonTest : public TWindowTest, public ::testing::WithParamInterface<Qt::MouseButton> {};
-
-TEST_P(TPressButtonTest, AnyButtonAddsOneGeneratorPerPixel)
+TEST_F(TWindowTest, OnlyTheLeftButtonAddsAndTheRightOneDeletesTheGeneratorUnderIt)
 {
-    Press(100, 200, GetParam());
-    Press(100, 200, GetParam());
-    EXPECT_EQ(Generators(), FramePlus({{100, 200}}));
-    EXPECT_TRUE(Form->Modified);
+    Click(100, 200, Qt::MiddleButton);
+    Click(100, 200, Qt::RightButton);
+    EXPECT_EQ(Generators(), FramePlus());
+    EXPECT_FALSE(Form->Modified);
+
+    Click(100, 200);
+    Click(100, 200);
+    Click(300, 250);
+    EXPECT_EQ(Generators(), FramePlus({{100, 200}, {300, 250}}));
+    // A few pixels off still hits the circle drawn for it.
+    Click(102, 198, Qt::RightButton);
+    EXPECT_EQ(Generators(), FramePlus({{300, 250}}));
+    Click(310, 250, Qt::RightButton);
+    EXPECT_EQ(Generators(), FramePlus({{300, 250}}));
+    EXPECT_EQ(MismatchWithPoints(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, TPressButtonTest,
-                         ::testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton));
+TEST_F(TWindowTest, OnlyTheLeftButtonPlacesStartAndTarget)
+{
+    Form->SpeedButton3->click();
+    Click(100, 100, Qt::MiddleButton);
+    EXPECT_EQ(Form->Diagram->Start, nullptr);
+    Click(100, 100);
+    EXPECT_NE(Form->Diagram->Start, nullptr);
+}
 
 struct TInsertCase {
     const char* Name;
@@ -189,14 +204,98 @@ TEST_F(TWindowTest, SpinEditsTakeTheWhole32BitRangeAndReadOtherTextAsZero)
     EXPECT_EQ(Generators(), FramePlus({{0, 250}}));
 }
 
-TEST_F(TWindowTest, InsertAfterTheStartToolOnlyMarksModified)
+TEST_F(TWindowTest, InsertWorksWithEveryTool)
 {
-    // "Insert" is disabled then, but its handler must not place anything.
     Form->SpeedButton3->click();
-    Press(50, 60);
-    Form->SpeedButton5Click();
-    EXPECT_EQ(Generators(), FramePlus());
-    EXPECT_TRUE(Form->Modified);
+    Click(50, 60);
+    Form->SpinEdit1->setValue(400);
+    Form->SpinEdit2->setValue(300);
+    Form->SpeedButton5->click();
+    EXPECT_EQ(Generators(), FramePlus({{400, 300}}));
+    EXPECT_NE(Form->Diagram->Start, nullptr) << "Start stays where it was";
+}
+
+TEST_F(TWindowTest, EnterInEitherEditInserts)
+{
+    Form->SpinEdit1->setValue(120);
+    Form->SpinEdit2->setValue(80);
+    KeyClick(Form->SpinEdit2->findChild<QLineEdit*>(), Qt::Key_Return);
+    Form->SpinEdit1->setValue(121);
+    KeyClick(Form->SpinEdit1->findChild<QLineEdit*>(), Qt::Key_Enter);
+    EXPECT_EQ(Generators(), FramePlus({{120, 80}, {121, 80}}));
+}
+
+struct TRangeCase {
+    const char* Name;
+    const char* Text;
+    // Nothing when the text lies outside the 32-bit range.
+    std::optional<int> Number;
+};
+
+void PrintTo(const TRangeCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class TSpinRangeTest : public TWindowTest, public ::testing::WithParamInterface<TRangeCase> {};
+
+// Text beyond the range is kept as typed and refused, never cut to fit.
+TEST_P(TSpinRangeTest, ReadsTheWholeTextOrRefusesIt)
+{
+    const TRangeCase& C = GetParam();
+    Form->SpinEdit1->findChild<QLineEdit*>()->setText(C.Text);
+    EXPECT_EQ(Form->SpinEdit1->text().toStdString(), C.Text);
+    EXPECT_EQ(Form->SpinEdit1->Number(), C.Number);
+    EXPECT_EQ(Form->SpinEdit1->toolTip().isEmpty(), C.Number.has_value());
+    Form->SpinEdit2->setValue(7);
+    Form->SpeedButton5->click();
+    if (C.Number) {
+        EXPECT_EQ(Generators(), FramePlus({{*C.Number, 7}}));
+    } else {
+        EXPECT_EQ(Generators(), FramePlus());
+        EXPECT_EQ(Form->PanelText(1), " A coordinate is a whole number from -2147483648 to 2147483647 ");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TSpinRangeTest,
+    ::testing::Values(TRangeCase{"Empty", "", 0}, TRangeCase{"Minus", "-", 0}, TRangeCase{"Plus", "+", 0},
+                      TRangeCase{"Smallest", "-2147483648", std::numeric_limits<int>::min()},
+                      TRangeCase{"Largest", "2147483647", std::numeric_limits<int>::max()},
+                      TRangeCase{"PlusSign", "+15", 15},
+                      TRangeCase{"ThreeBillion", "3000000000", std::nullopt},
+                      TRangeCase{"BelowTheRange", "-2147483649", std::nullopt},
+                      TRangeCase{"NineteenDigits", "9999999999999999999", std::nullopt}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(TWindowTest, TheEditsShowEveryDigitOfAnyCoordinate)
+{
+    for (TSpinEdit* Edit : {Form->SpinEdit1, Form->SpinEdit2}) {
+        Edit->setValue(std::numeric_limits<int>::min());
+        const QLineEdit* Line = Edit->findChild<QLineEdit*>();
+        EXPECT_GE(Line->width(), Line->fontMetrics().horizontalAdvance(Line->text()));
+    }
+}
+
+TEST_F(TWindowTest, EveryControlStaysVisibleAtTheSmallestSize)
+{
+    Form->resize(Form->minimumSize());
+    QApplication::processEvents();
+    EXPECT_GE(Form->width(), Form->minimumWidth());
+    for (QWidget* Control : std::initializer_list<QWidget*>{Form->SpeedButton1, Form->SpeedButton3,
+                                                             Form->SpeedButton4, Form->SpinEdit1, Form->SpinEdit2,
+                                                             Form->SpeedButton5, Form->SpeedButton6})
+        EXPECT_TRUE(Control->isVisible() && Form->rect().contains(Control->mapTo(Form.get(), Control->rect().bottomRight())))
+            << Control->objectName().toStdString();
+}
+
+TEST_F(TWindowTest, ToolsAreCheckableAndExplainThemselves)
+{
+    for (QToolButton* Tool :
+         {Form->SpeedButton1, Form->SpeedButton3, Form->SpeedButton4, Form->SpeedButton5, Form->SpeedButton6})
+        EXPECT_FALSE(Tool->toolTip().isEmpty());
+    for (QToolButton* Tool : {Form->SpeedButton1, Form->SpeedButton3, Form->SpeedButton4})
+        EXPECT_TRUE(Tool->isCheckable());
 }
 
 // --- The status bar -------------------------------------------------------------------
@@ -244,10 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
         THintCase{"StatusBar", [](TForm1& F) -> QWidget* { return F.StatusBar1; }, " Status bar"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(TWindowTest, TargetToolShowsItsHintOnceEnabled)
+TEST_F(TWindowTest, TargetToolShowsItsHint)
 {
-    Form->SpeedButton3->click();
-    Press(50, 50);
     MoveOver(Form->SpeedButton4);
     EXPECT_EQ(Form->PanelText(1).toStdString(), " Pomocí tohoto tlačítka vložíte Cíl ");
 }
@@ -256,31 +353,29 @@ TEST_F(TWindowTest, TargetToolShowsItsHintOnceEnabled)
 
 TEST_F(TWindowTest, MenusKeepTheirCaptionsAndHaveTheUsualKeys)
 {
-    EXPECT_EQ(Form->File1->title(), "File");
-    EXPECT_EQ(Form->New1->text(), "New");
-    EXPECT_EQ(Form->Open1->text(), "Open ...");
-    EXPECT_EQ(Form->Save1->text(), "Save");
-    EXPECT_EQ(Form->Close1->text(), "Close");
-    EXPECT_EQ(Form->Help1->title(), "Help");
-    EXPECT_EQ(Form->About1->text(), "About ...");
+    // The captions with their mnemonics (Alt+F opens File).
+    EXPECT_EQ(Form->File1->title(), "&File");
+    EXPECT_EQ(Form->Edit1->title(), "&Edit");
+    EXPECT_EQ(Form->Help1->title(), "&Help");
+    EXPECT_EQ(Form->New1->text().remove('&'), "New");
+    EXPECT_EQ(Form->Open1->text().remove('&'), "Open ...");
+    EXPECT_EQ(Form->Save1->text().remove('&'), "Save");
+    EXPECT_EQ(Form->Close1->text().remove('&'), "Close");
+    EXPECT_EQ(Form->About1->text().remove('&'), "About ...");
     EXPECT_EQ(Form->New1->shortcut(), QKeySequence(QKeySequence::New));
     EXPECT_EQ(Form->Open1->shortcut(), QKeySequence(QKeySequence::Open));
     EXPECT_EQ(Form->Save1->shortcut(), QKeySequence(QKeySequence::Save));
-    EXPECT_FALSE(Form->Close1->shortcut().isEmpty());
+    EXPECT_EQ(Form->Undo1->shortcut(), QKeySequence("Ctrl+Z"));
+    EXPECT_TRUE(Form->Redo1->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
+    EXPECT_TRUE(Form->Redo1->shortcuts().contains(QKeySequence("Ctrl+Y")));
+    EXPECT_EQ(Form->ClearRoute1->shortcut(), QKeySequence(Qt::Key_Escape));
 }
 
-TEST_F(TWindowTest, AboutNamesTheProgram)
+TEST_F(TWindowTest, AboutNamesTheProgramAndItsVersion)
 {
     Form->About1->trigger();
     ASSERT_EQ(Dialogs.Abouts.size(), 1u);
-    EXPECT_NE(Dialogs.Abouts[0].find("Voronoi Diagram"), std::string::npos);
-}
-
-TEST_F(TWindowTest, CloseNeverAsksToSave)
-{
-    Press(100, 100);
-    Form->Close1->trigger();
-    EXPECT_TRUE(Dialogs.Prompts.empty());
+    EXPECT_NE(Dialogs.Abouts[0].find("Voronoi Diagram " VORONOI_TEST_VERSION), std::string::npos) << Dialogs.Abouts[0];
 }
 
 TEST_F(TWindowTest, AnExceptionLeavingAMenuCommandIsShownAndTheWindowGoesOn)
@@ -288,8 +383,8 @@ TEST_F(TWindowTest, AnExceptionLeavingAMenuCommandIsShownAndTheWindowGoesOn)
     Dialogs.Files.push_back(PathOf("missing.txt"));
     Form->Open1->trigger();
     EXPECT_EQ(Dialogs.Errors, std::vector<std::string>{"Cannot open \"" + PathOf("missing.txt") + "\": File not found"});
-    Press(100, 200);
-    EXPECT_EQ(Generators(), TPoints({{100, 200}}));
+    Click(100, 200);
+    EXPECT_EQ(Generators(), FramePlus({{100, 200}}));
 }
 
 namespace {

@@ -1,0 +1,254 @@
+// Editing the generators (delete, drag, undo, redo), moving Start and Target
+// after a route, Clear route, and the preview of the cell under the cursor.
+// After every edit the window's diagram must be the diagram of its points.
+#include "WindowFixture.h"
+
+#include "DiagramValidator.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace {
+
+const TPoints Five{{100, 100}, {300, 120}, {200, 300}, {420, 330}, {250, 200}};
+
+} // namespace
+
+class TEditTest : public TWindowTest {
+protected:
+    void ClickAll(const TPoints& Points)
+    {
+        for (const auto& [X, Y] : Points) Click(static_cast<int>(X), static_cast<int>(Y));
+    }
+    void PlaceRoute(QPoint Start, QPoint Target)
+    {
+        Form->SpeedButton3->click();
+        Click(Start.x(), Start.y());
+        Click(Target.x(), Target.y());
+        Form->SpeedButton1->click();
+    }
+};
+
+struct TUndoCase {
+    const char* Name;
+    // A: click the next of Five; D: delete (right click) the generator at
+    // (250, 200); M: drag the generator at (300, 120) to (330, 160);
+    // U: Undo; R: Redo.
+    const char* Steps;
+    TPoints Expected;
+    bool WithRoute;
+};
+
+void PrintTo(const TUndoCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class TUndoTest : public TEditTest, public ::testing::WithParamInterface<TUndoCase> {};
+
+TEST_P(TUndoTest, GivesTheDiagramOfThePointsAtEveryStep)
+{
+    const TUndoCase& C = GetParam();
+    if (C.WithRoute) PlaceRoute({50, 60}, {500, 400});
+    std::size_t Next = 0;
+    for (const char* S = C.Steps; *S; ++S) {
+        switch (*S) {
+        case 'A': {
+            const auto [X, Y] = Five[Next++];
+            Click(static_cast<int>(X), static_cast<int>(Y));
+            break;
+        }
+        case 'D': Click(250, 200, Qt::RightButton); break;
+        case 'M': Drag({300, 120}, {330, 160}); break;
+        case 'U': Form->Undo1->trigger(); break;
+        case 'R': Form->Redo1->trigger(); break;
+        }
+        ASSERT_EQ(MismatchWithPoints(), "") << "after step " << (S - C.Steps) << " '" << *S << "'";
+        EXPECT_EQ(Form->AStar != nullptr, C.WithRoute);
+    }
+    EXPECT_EQ(Generators(), C.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TUndoTest,
+    ::testing::Values(
+        TUndoCase{"AddUndo", "AAU", FramePlus({{100, 100}}), false},
+        TUndoCase{"AddUndoRedo", "AAUUR", FramePlus({{100, 100}}), false},
+        TUndoCase{"DeleteKeepsTheOrder", "AAAAAD", FramePlus({{100, 100}, {300, 120}, {200, 300}, {420, 330}}), false},
+        // Undoing a deletion puts the point back where it stood in the list.
+        TUndoCase{"DeleteUndo", "AAAAADU", FramePlus(Five), false},
+        TUndoCase{"DeleteUndoRedo", "AAAAADUR", FramePlus({{100, 100}, {300, 120}, {200, 300}, {420, 330}}), false},
+        TUndoCase{"Move", "AAAM", FramePlus({{100, 100}, {330, 160}, {200, 300}}), false},
+        TUndoCase{"MoveUndo", "AAAMU", FramePlus({{100, 100}, {300, 120}, {200, 300}}), false},
+        TUndoCase{"MoveUndoRedo", "AAAMUR", FramePlus({{100, 100}, {330, 160}, {200, 300}}), false},
+        TUndoCase{"EverythingUndone", "AAAAAMDUUUUUUU", FramePlus(), false},
+        TUndoCase{"EverythingRedone", "AAAAAMDUUUUUUURRRRRRR",
+                  FramePlus({{100, 100}, {330, 160}, {200, 300}, {420, 330}}), false},
+        TUndoCase{"UndoBeyondTheStart", "AUUU", FramePlus(), false},
+        TUndoCase{"WithRoute", "AAAAAMDUUR", FramePlus({{100, 100}, {330, 160}, {200, 300}, {420, 330}, {250, 200}}),
+                  true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(TEditTest, FrameGeneratorsAreEditedLikeAnyOther)
+{
+    // The frame lies far off the picture, so the presses come straight to
+    // the handlers, in the picture's own coordinates.
+    const auto [X, Y] = FramePoints()[1];
+    Form->PaintBox1MouseDown(Qt::RightButton, static_cast<int>(X), static_cast<int>(Y));
+    EXPECT_EQ(Generators(), TPoints({FramePoints()[0], FramePoints()[2]}));
+    EXPECT_EQ(MismatchWithPoints(), "");
+    Form->Undo1Click();
+    EXPECT_EQ(Generators(), FramePlus());
+    EXPECT_EQ(MismatchWithPoints(), "");
+}
+
+TEST_F(TEditTest, ADragOnALargeDiagramMovesThePointAtTheRelease)
+{
+    Form->LiveDragLimit = 0;
+    ClickAll({{100, 100}, {300, 120}, {200, 300}});
+    const std::size_t NodesBefore = Form->Diagram->Nodes.Count();
+    const auto Press = [&](int X, int Y) {
+        MouseEvent(QEvent::MouseButtonPress, X, Y, Qt::LeftButton, Qt::LeftButton);
+    };
+    Press(300, 120);
+    MouseEvent(QEvent::MouseMove, 320, 140, Qt::NoButton, Qt::LeftButton);
+    // Not yet moved: the diagram waits for the release.
+    EXPECT_EQ(Generators(), FramePlus({{100, 100}, {300, 120}, {200, 300}}));
+    EXPECT_EQ(Form->Diagram->Nodes.Count(), NodesBefore);
+    MouseEvent(QEvent::MouseMove, 330, 160, Qt::NoButton, Qt::LeftButton);
+    MouseEvent(QEvent::MouseButtonRelease, 330, 160, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Generators(), FramePlus({{100, 100}, {330, 160}, {200, 300}}));
+    EXPECT_EQ(MismatchWithPoints(), "");
+    Form->Undo1->trigger();
+    EXPECT_EQ(Generators(), FramePlus({{100, 100}, {300, 120}, {200, 300}}));
+}
+
+TEST_F(TEditTest, ADragOntoAnotherGeneratorStopsBesideIt)
+{
+    ClickAll({{100, 100}, {300, 120}});
+    Drag({300, 120}, {100, 100});
+    // The last free pixel on the way.
+    const TPoints After = Generators();
+    ASSERT_EQ(After.size(), 5u);
+    EXPECT_NE(After[4], TPoints::value_type(100, 100));
+    EXPECT_NE(After[4], TPoints::value_type(300, 120));
+    EXPECT_EQ(MismatchWithPoints(), "");
+}
+
+TEST_F(TEditTest, AClickOnAGeneratorAddsNothingAndChangesNothing)
+{
+    ClickAll({{100, 100}});
+    Form->Modified = false;
+    Click(100, 100);
+    Click(101, 100);
+    EXPECT_EQ(Generators(), FramePlus({{100, 100}, {101, 100}}));
+    EXPECT_TRUE(Form->Modified);
+    Form->Undo1->trigger();
+    EXPECT_EQ(Generators(), FramePlus({{100, 100}}));
+}
+
+// --- Start, Target and the route ---------------------------------------------------------
+
+TEST_F(TEditTest, DraggingStartOrTargetSearchesTheRouteAgain)
+{
+    ClickAll(Five);
+    PlaceRoute({50, 60}, {500, 400});
+    ASSERT_NE(Form->AStar, nullptr);
+    Form->Modified = false;
+    Drag({50, 60}, {80, 420});
+    EXPECT_EQ(Form->Diagram->Start->X, 80.0);
+    EXPECT_EQ(Form->Diagram->Start->Y, 420.0);
+    EXPECT_EQ(MismatchWithPoints(), "");
+    ASSERT_NE(Form->AStar, nullptr);
+    EXPECT_EQ(Form->AStar->Start, Form->Diagram->Start);
+    EXPECT_FALSE(Form->AStar->PathList.empty());
+    Drag({500, 400}, {450, 50});
+    EXPECT_EQ(Form->Diagram->Target->X, 450.0);
+    EXPECT_EQ(MismatchWithPoints(), "");
+    // Start and Target are no part of the document.
+    EXPECT_FALSE(Form->Modified);
+    EXPECT_TRUE(Messages.Informations.empty());
+}
+
+TEST_F(TEditTest, ClearRouteTakesEverythingOutAndPointsGoOnAsBefore)
+{
+    ClickAll(Five);
+    PlaceRoute({50, 60}, {500, 400});
+    Form->ClearRoute1->trigger();
+    EXPECT_EQ(Form->Diagram->Start, nullptr);
+    EXPECT_EQ(Form->Diagram->Target, nullptr);
+    EXPECT_EQ(Form->AStar, nullptr);
+    EXPECT_FALSE(Form->ClearRoute1->isEnabled());
+    EXPECT_TRUE(Form->SpeedButton1->isChecked());
+    EXPECT_EQ(MismatchWithPoints(), "");
+    // The picture is the whole painting of the state, with no route left.
+    const QImage Shown = Form->PaintBox1->Image().copy();
+    Form->PaintBox1->Repaint();
+    EXPECT_EQ(Form->PaintBox1->Image(), Shown);
+    Click(380, 60);
+    EXPECT_EQ(Generators(), FramePlus([] { TPoints P = Five; P.emplace_back(380, 60); return P; }()));
+    EXPECT_EQ(MismatchWithPoints(), "");
+}
+
+TEST_F(TEditTest, StartAndTargetOnOnePixelSaySoAndTheWindowGoesOn)
+{
+    ClickAll(Five);
+    PlaceRoute({50, 60}, {50, 60});
+    EXPECT_EQ(Messages.Informations,
+              std::vector<std::string>{"Cesta nebyla nalezena\n\nStart and Target are on one pixel."});
+    EXPECT_EQ(Form->AStar, nullptr);
+    Drag({50, 60}, {480, 420});
+    EXPECT_NE(Form->AStar, nullptr);
+    EXPECT_EQ(MismatchWithPoints(), "");
+    Click(380, 60);
+    EXPECT_EQ(Generators().size(), FramePlus(Five).size() + 1);
+}
+
+TEST_F(TEditTest, ARouteOnAVertexIsTakenOutAndPutBackExactly)
+{
+    // Start on the vertex of three points: the join takes that node over.
+    ClickAll({{100, 100}, {300, 100}, {200, 300}});
+    const TUzel* Vertex = nullptr;
+    for (const TUzel* N : Form->Diagram->Nodes)
+        if (N->Exact.Kind == TNodeKind::Vertex && N->X > 0 && N->X < 400 && N->Y > 0 && N->Y < 400) Vertex = N;
+    ASSERT_NE(Vertex, nullptr);
+    const int Vx = static_cast<int>(Vertex->X);
+    const int Vy = static_cast<int>(Vertex->Y);
+    ASSERT_EQ(Vertex->X, Vx);
+    ASSERT_EQ(Vertex->Y, Vy);
+    PlaceRoute({Vx, Vy}, {500, 400});
+    Click(420, 60);
+    EXPECT_EQ(MismatchWithPoints(), "");
+    Form->Undo1->trigger();
+    EXPECT_EQ(MismatchWithPoints(), "");
+}
+
+// --- The preview under the cursor ----------------------------------------------------------
+
+TEST_F(TEditTest, ThePreviewShowsUnderTheCursorAndLeavesNoTrace)
+{
+    ClickAll(Five);
+    Form->resize(800, 600);
+    QApplication::processEvents();
+    const QImage Before = Form->PaintBox1->grab().toImage();
+    const QImage Backing = Form->PaintBox1->Image().copy();
+    MoveOver(Form->PaintBox1, 330, 250);
+    EXPECT_NE(Form->PaintBox1->grab().toImage(), Before) << "no preview drawn";
+    EXPECT_EQ(Form->Diagram->Generators.size(), FramePlus(Five).size());
+    EXPECT_EQ(MismatchWithPoints(), "");
+    MoveOver(Form->PaintBox1, 200, 150);
+    QEvent Leave(QEvent::Leave);
+    QApplication::sendEvent(Form->PaintBox1, &Leave);
+    EXPECT_EQ(Form->PaintBox1->grab().toImage(), Before);
+    EXPECT_EQ(Form->PaintBox1->Image(), Backing);
+}
+
+TEST_F(TEditTest, OtherToolsShowNoPreview)
+{
+    ClickAll(Five);
+    QApplication::processEvents();
+    const QImage Before = Form->PaintBox1->grab().toImage();
+    Form->SpeedButton3->click();
+    MoveOver(Form->PaintBox1, 330, 250);
+    EXPECT_EQ(Form->PaintBox1->grab().toImage(), Before);
+}
