@@ -22,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -145,6 +146,25 @@ bool CrossingOnBisector(const THrana* E, const TUzel* P1, const TUzel* P2, doubl
     X = ExactGeometry::RoundQuotient(Ax * Den + Num * Dx, Den);
     Y = ExactGeometry::RoundQuotient(Ay * Den + Num * Dy, Den);
     return true;
+}
+
+// Which side of a border edge's line P lies on: 1 nearer Generator1, -1
+// nearer Generator2, 0 on the bisector of the two. Decided on integers, so
+// that a point is never put on the wrong side by the rounding of the edge's
+// nodes, which far out (vertices of nearly collinear generators) may be
+// hundreds of units off the bisector. Nothing for an edge without both
+// generators or a point off the pixel grid.
+std::optional<int> BisectorSide(const THrana* E, const TUzel* P)
+{
+    const TGenerator* G1 = E->Generator1;
+    const TGenerator* G2 = E->Generator2;
+    if (!G1 || !G2 || !P->OnThePixelGrid()) return std::nullopt;
+    using Int128 = __int128;
+    const Int128 Px = static_cast<std::int64_t>(P->X);
+    const Int128 Py = static_cast<std::int64_t>(P->Y);
+    const Int128 D1 = (Px - G1->X) * (Px - G1->X) + (Py - G1->Y) * (Py - G1->Y);
+    const Int128 D2 = (Px - G2->X) * (Px - G2->X) + (Py - G2->Y) * (Py - G2->Y);
+    return (D2 > D1) - (D2 < D1);
 }
 
 // The crossing of the lines through A-B and P1-P2, from their slopes and
@@ -465,8 +485,11 @@ std::unique_ptr<TPrusecik> TVoronoiDiagram::IntersectEdge(THrana* E, const TUzel
     // which side of the edge's line each end of the segment.
     const int O1 = Orientation(P1, P2, A);
     const int O2 = Orientation(P1, P2, B);
-    const int O3 = Orientation(A, B, P1);
-    const int O4 = Orientation(A, B, P2);
+    const std::optional<int> Side1 = BisectorSide(E, P1);
+    const std::optional<int> Side2 = BisectorSide(E, P2);
+    const bool OnBisector = Side1 && Side2;
+    const int O3 = OnBisector ? *Side1 : Orientation(A, B, P1);
+    const int O4 = OnBisector ? *Side2 : Orientation(A, B, P2);
     // On one line (parallel lines never cross), or a point-like segment.
     if (O1 == 0 && O2 == 0) return nullptr;
     if (O1 * O2 > 0 || O3 * O4 > 0) return nullptr;

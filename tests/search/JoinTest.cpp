@@ -211,6 +211,30 @@ TEST(IntersectEdge, ABorderFromFarOutsideIsCrossedWhereItRuns)
     EXPECT_EQ(Crossing->Y, 1.0);
 }
 
+// Start on a generator beside the border of its neighbour one diagonal step
+// away; that border runs between vertices of nearly collinear generators
+// some 1e18 out, whose rounded positions put the line through them a few
+// units off the bisector, on the far side of Start. Which side Start lies
+// on must come from the generators, or Start is taken for a point of the
+// border and the border is cut at Start itself.
+TEST(IntersectEdge, WhichSideOfABorderStartLiesOnComesFromItsGenerators)
+{
+    const std::int64_t Low = -2147483648LL;
+    TVoronoiDiagram Diagram;
+    ASSERT_EQ(BuildFramelessDiagram(Diagram, {{2147483647, 2147483647}, {Low, Low}, {Low + 1, Low + 1}, {0, 0},
+                                              {10, 3}, {0, 1}}),
+              "");
+    Diagram.Start = Diagram.Nodes.Add(std::make_unique<TUzel>(double(Low), double(Low)));
+    Diagram.Target = Diagram.Nodes.Add(std::make_unique<TUzel>(0.0, 0.0));
+    Diagram.JoinStartTarget();
+    EXPECT_EQ(DiagramFaults(Diagram, Joined()), "");
+    ASSERT_EQ(Diagram.Start->Edges.size(), 1u);
+    const THrana* Join = Diagram.Start->Edges[0];
+    const TUzel* Crossing = Join->Node1 == Diagram.Start ? Join->Node2 : Join->Node1;
+    EXPECT_EQ(Crossing->X, Low + 0.5);
+    EXPECT_EQ(Crossing->Y, Low + 0.5);
+}
+
 // --- RemoveEdge and RemoveNode --------------------------------------------------
 
 TEST(RemoveEdge, UnlinksDrawsDottedAndRemovesLoneEnds)
