@@ -30,6 +30,10 @@ double Length(double Dx, double Dy)
 bool SamePoint(const TNodeExact& A, const TNodeExact& B)
 {
     if (A.Kind != TNodeKind::Vertex || B.Kind != TNodeKind::Vertex) return true;
+    // The usual case, a node found again for the circle it was made for,
+    // needs no generator's coordinates.
+    const auto OnA = [&A](const TGenerator* G) { return A.Sites[0] == G || A.Sites[1] == G || A.Sites[2] == G; };
+    if (OnA(B.Sites[0]) && OnA(B.Sites[1]) && OnA(B.Sites[2])) return true;
     using ExactGeometry::PointOf;
     return ExactGeometry::SameCentre(PointOf(A.Sites[0]), PointOf(A.Sites[1]), PointOf(A.Sites[2]),
                                      PointOf(B.Sites[0]), PointOf(B.Sites[1]), PointOf(B.Sites[2]));
