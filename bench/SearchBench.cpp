@@ -11,7 +11,9 @@
 //   the diagram, so after each iteration, untimed, Start and Target are
 //   taken out again and the edges they split are made whole: every
 //   iteration joins into the same diagram, and costs only what one join
-//   and one search cost.
+//   and one search cost. The second argument is a robot's radius in
+//   tenths: the search then passes over the edges too narrow for it, and
+//   should cost no more for that.
 #include "LargeDiagram.h"
 #include "Messages.h"
 #include "UAStar.h"
@@ -25,6 +27,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -107,16 +110,44 @@ TVoronoiDiagram& LargeDiagram(int Count)
     return *Entry;
 }
 
+// The K-th pixel around (X, Y), row by row in squares of growing size.
+std::pair<int, int> PixelAround(int X, int Y, int K)
+{
+    for (int Reach = 0;; ++Reach) {
+        const int Side = 2 * Reach + 1;
+        if (K < Side * Side) return {X - Reach + K % Side, Y - Reach + K / Side};
+    }
+}
+
 void JoinAndSearch(benchmark::State& State)
 {
     TVoronoiDiagram& D = LargeDiagram(static_cast<int>(State.range(0)));
+    const double Radius = static_cast<double>(State.range(1)) / 10.0;
     const std::size_t Nodes = D.Nodes.Count();
     const std::size_t Edges = D.Edges.Count();
+    // Corner to corner: from the pixels nearest the corners from which a
+    // robot of the radius can go at all (with no radius, the corners).
+    double Sx = 0, Sy = 0, Tx = 3999, Ty = 3999;
     auto PlaceAndJoin = [&] {
-        D.Start = D.Nodes.Add(std::make_unique<TUzel>(0.0, 0.0));
-        D.Target = D.Nodes.Add(std::make_unique<TUzel>(3999.0, 3999.0));
+        D.Start = D.Nodes.Add(std::make_unique<TUzel>(Sx, Sy));
+        D.Target = D.Nodes.Add(std::make_unique<TUzel>(Tx, Ty));
         D.JoinStartTarget();
     };
+    for (int K = 0; Radius > 0.0; ++K) {
+        std::tie(Sx, Sy) = PixelAround(0, 0, K);
+        std::tie(Tx, Ty) = PixelAround(3999, 3999, K);
+        PlaceAndJoin();
+        const bool Found = !TAStar(D.Start, D.Target, nullptr, nullptr, RobotIn(D, Radius)).PathList.empty();
+        if (!D.RemoveStartTarget()) {
+            State.SkipWithError("the diagram could not be restored after the join");
+            return;
+        }
+        if (Found) break;
+        if (K == 1000) {
+            State.SkipWithError("no route for the robot from near the corners");
+            return;
+        }
+    }
     // The first nodes and edges added after a whole set was built grow the
     // diagram's arrays, once: a cost of the build's last step, not of a join.
     PlaceAndJoin();
@@ -129,7 +160,7 @@ void JoinAndSearch(benchmark::State& State)
     std::size_t Waiting = 0;
     for (auto _ : State) {
         PlaceAndJoin();
-        TAStar Search(D.Start, D.Target);
+        TAStar Search(D.Start, D.Target, nullptr, nullptr, RobotIn(D, Radius));
         Route = Search.PathList.size() + 1;
         Expanded = Search.ClosedList.size();
         Waiting = Search.OpenList.size();
@@ -151,6 +182,9 @@ void JoinAndSearch(benchmark::State& State)
 } // namespace
 
 BENCHMARK(Search)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(JoinAndSearch)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(JoinAndSearch)
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 6, 10}})
+    ->ArgNames({"points", "radius_tenths"})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class THrana;
@@ -105,6 +106,14 @@ public:
 
     TUzel* Node1 = nullptr;
     TUzel* Node2 = nullptr;
+    // How near the edge comes to the points it keeps apart: the least
+    // distance from a point of the edge to its generators, or, for an edge
+    // that joins Start or Target (which lies inside one cell), to that
+    // cell's generator; infinite when there is none. Set by the diagram
+    // when it makes the edge, so a route search can judge every edge for a
+    // robot's size at no cost; kept next to the ends, which the search
+    // reads with it.
+    double Clearance = std::numeric_limits<double>::infinity();
     TGenerator* Generator1;
     TGenerator* Generator2;
 

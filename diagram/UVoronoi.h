@@ -72,6 +72,13 @@ public:
     static double Distance(const TGenerator* A, const TUzel* B);
     static double Distance(const TUzel* A, const TUzel* B);
     TGenerator* NearestGenerator(const TGenerator* G) const;
+    // The point of the segment A-B nearest to G, and how far it is.
+    struct TNearestPoint {
+        double X;
+        double Y;
+        double Distance;
+    };
+    static TNearestPoint NearestOnSegment(const TGenerator* G, const TUzel* A, const TUzel* B);
     TGenerator* NearestGeneratorToNode(const TUzel* N) const;
 
     // --- Whole point sets (UVoronoiBulk.cpp) ------------------------------
@@ -238,4 +245,7 @@ private:
     // Removes every edge whose two ends are one node at Start's or Target's
     // position, the only places where the joining can make one.
     void RemoveZeroLengthEdges();
+    // Gives each edge that joins Start or Target its clearance, from the
+    // cells of Start and Target (either may be nil) and those around it.
+    void SetJoinClearances(const TGenerator* StartCell, const TGenerator* TargetCell);
 };

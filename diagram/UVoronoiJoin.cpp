@@ -354,6 +354,7 @@ void TVoronoiDiagram::JoinStartTarget()
     if (Generators.size() < 2) {
         AddSegmentEdge(nullptr, nullptr, S, T);
         RemoveZeroLengthEdges();
+        SetJoinClearances(Generators.empty() ? nullptr : Generators.front().get(), nullptr);
         return;
     }
 
@@ -380,6 +381,34 @@ void TVoronoiDiagram::JoinStartTarget()
     if (GS == GT) AddSegmentEdge(nullptr, nullptr, S, T);
 
     RemoveZeroLengthEdges();
+    SetJoinClearances(GS, GT);
+}
+
+// A joining edge lies inside one cell, whose generator is nearer than any
+// other to each of its points: the least distance to the edge over a few
+// generators that include that one is the distance from that one. Start's
+// and Target's cells and the cells that meet at each end of the edge
+// (where it reaches a border) are always among them.
+void TVoronoiDiagram::SetJoinClearances(const TGenerator* StartCell, const TGenerator* TargetCell)
+{
+    for (TUzel* Point : {Start, Target}) {
+        if (!Point) continue;
+        for (THrana* E : Point->Edges) {
+            if (IsBorderEdge(E)) continue;
+            double Least = std::numeric_limits<double>::infinity();
+            const auto Consider = [&](const TGenerator* G) {
+                if (G) Least = std::min(Least, NearestOnSegment(G, E->Node1, E->Node2).Distance);
+            };
+            Consider(StartCell);
+            Consider(TargetCell);
+            for (const TUzel* End : {E->Node1, E->Node2})
+                for (const THrana* Border : End->Edges) {
+                    Consider(Border->Generator1);
+                    Consider(Border->Generator2);
+                }
+            E->Clearance = Least;
+        }
+    }
 }
 
 TUzel* TVoronoiDiagram::JoinAtFirstCrossing(TGenerator* Cell, TUzel* Point, bool ApartFromOther)

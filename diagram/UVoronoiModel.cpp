@@ -5,6 +5,7 @@
 #include "ExactPredicates.h"
 #include "Messages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -89,6 +90,21 @@ double TVoronoiDiagram::Distance(const TUzel* A, const TUzel* B)
 {
     if (!A || !B) return 0.0;
     return Length(B->X - A->X, B->Y - A->Y);
+}
+
+TVoronoiDiagram::TNearestPoint TVoronoiDiagram::NearestOnSegment(const TGenerator* G, const TUzel* A, const TUzel* B)
+{
+    const double Gx = static_cast<double>(G->X);
+    const double Gy = static_cast<double>(G->Y);
+    const double Dx = B->X - A->X;
+    const double Dy = B->Y - A->Y;
+    const double Length2 = Dx * Dx + Dy * Dy;
+    double Along = Length2 > 0.0 ? ((Gx - A->X) * Dx + (Gy - A->Y) * Dy) / Length2 : 0.0;
+    Along = std::clamp(Along, 0.0, 1.0);
+    // The ends themselves, not a sum that only comes near them.
+    const double X = Along == 1.0 ? B->X : A->X + Along * Dx;
+    const double Y = Along == 1.0 ? B->Y : A->Y + Along * Dy;
+    return {X, Y, Length(X - Gx, Y - Gy)};
 }
 
 // Exact squared distances: no rounding can make a farther generator the

@@ -15,6 +15,7 @@ constexpr TColor clRed = 0x0000FF;
 constexpr TColor clGreen = 0x008000;
 constexpr TColor clNavy = 0x800000;
 constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clFuchsia = 0xFF00FF;
 
 // psClear draws no line and no outline; bsClear leaves the inside of a
 // figure as it was.

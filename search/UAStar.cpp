@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -14,15 +16,44 @@ const char* const OneNodeText = "Cesta nebyla nalezena";
 
 TNullMessages NoMessages;
 
+// Inside the rings of Start and Target, should the route be narrowest there.
+constexpr int NarrowestMarkRadius = 3;
+
 double Distance(const TUzel* A, const TUzel* B)
 {
     return TVoronoiDiagram::Distance(A, B);
 }
 
+// The generator nearest to N: with fewer than two there is no index to ask.
+const TGenerator* CellOf(const TVoronoiDiagram& Diagram, const TUzel* N)
+{
+    if (!N || Diagram.Generators.empty()) return nullptr;
+    if (Diagram.Generators.size() == 1) return Diagram.Generators.front().get();
+    return Diagram.NearestGeneratorToNode(N);
+}
+
+std::string Fixed(double Value)
+{
+    char Text[64];
+    std::snprintf(Text, sizeof Text, "%g", Value);
+    return Text;
+}
+
 } // namespace
 
-TAStar::TAStar(TUzel* Start, TUzel* Target, TCanvas* Canvas, TMessages* Messages)
-    : Start(Start), Target(Target), Canvas(Canvas), Messages(Messages ? Messages : &NoMessages)
+TRobot RobotIn(const TVoronoiDiagram& Diagram, double Radius)
+{
+    TRobot Robot;
+    Robot.Radius = Radius;
+    Robot.StartCell = CellOf(Diagram, Diagram.Start);
+    Robot.TargetCell = CellOf(Diagram, Diagram.Target);
+    if (Robot.StartCell) Robot.StartClearance = TVoronoiDiagram::Distance(Robot.StartCell, Diagram.Start);
+    if (Robot.TargetCell) Robot.TargetClearance = TVoronoiDiagram::Distance(Robot.TargetCell, Diagram.Target);
+    return Robot;
+}
+
+TAStar::TAStar(TUzel* Start, TUzel* Target, TCanvas* Canvas, TMessages* Messages, const TRobot& Robot)
+    : Start(Start), Target(Target), Canvas(Canvas), Messages(Messages ? Messages : &NoMessages), Robot(Robot)
 {
     if (Start) {
         Start->PathCost = 0.0f;
@@ -48,6 +79,10 @@ void TAStar::Search(TUzel* S, TUzel* T)
         Messages->Information(NoRouteText);
         return;
     }
+    if (const char* Misfit = RobotMisfit()) {
+        Messages->Information(std::string(NoRouteText) + "\n\n" + Misfit);
+        return;
+    }
     {
         // The marks go even when the search is cut short by an exception, so
         // that no later search finds a node already marked.
@@ -66,10 +101,21 @@ void TAStar::Search(TUzel* S, TUzel* T)
         GatherOpenList();
     }
     Found = Current == T;
-    if (Found)
+    if (Found) {
         DrawPath();
-    else
+    } else if (Robot.Radius > 0.0) {
+        Messages->Information(std::string(NoRouteText) + "\n\nNo way between Start and Target is wide enough for a robot of radius " +
+                              Fixed(Robot.Radius) + ".");
+    } else {
         Messages->Information(NoRouteText);
+    }
+}
+
+const char* TAStar::RobotMisfit() const
+{
+    if (Robot.StartClearance < Robot.Radius) return "Start is nearer to a point than the robot's radius.";
+    if (Robot.TargetClearance < Robot.Radius) return "Target is nearer to a point than the robot's radius.";
+    return nullptr;
 }
 
 // OpenList is written once, when the search ends: taking each expanded node
@@ -136,7 +182,7 @@ void TAStar::ExpandNode(TUzel* Node)
     for (const THrana* E : Node->Edges)
         if (E) __builtin_prefetch(Node == E->Node1 ? E->Node2 : E->Node1);
     for (const THrana* E : Node->Edges) {
-        if (!E) continue;
+        if (!E || !Fits(E)) continue;
         TUzel* Neighbour = Node == E->Node1 ? E->Node2 : E->Node1;
         // An edge from the node to itself leads nowhere, and an expanded
         // node is never reopened.
@@ -185,6 +231,7 @@ void TAStar::DrawPath()
     // expanded nodes only; the bound is a guard, not a rule.
     for (TUzel* N = Target; N && N != Start && PathList.size() <= Reached.size(); N = N->Predecessor)
         PathList.push_back(N);
+    MeasureRoute();
     if (!Canvas || PathList.empty()) return;
     Canvas->SetPenWidth(3);
     Canvas->SetPenColor(clNavy);
@@ -192,4 +239,73 @@ void TAStar::DrawPath()
         const TUzel* N = PathList[I];
         if (N->Predecessor) DrawClippedLine(*Canvas, N->X, N->Y, N->Predecessor->X, N->Predecessor->Y);
     }
+    // The narrowest point as a ring over the route, when it is on the
+    // picture at all.
+    if (!std::isfinite(Clearance) || std::fabs(NarrowestX) > DrawLimit || std::fabs(NarrowestY) > DrawLimit) return;
+    const int X = ScreenCoordinate(NarrowestX);
+    const int Y = ScreenCoordinate(NarrowestY);
+    Canvas->SetPenWidth(2);
+    Canvas->SetPenColor(clFuchsia);
+    Canvas->SetBrushStyle(TBrushStyle::bsClear);
+    Canvas->Ellipse(X - NarrowestMarkRadius, Y - NarrowestMarkRadius, X + NarrowestMarkRadius, Y + NarrowestMarkRadius);
+    Canvas->SetBrushStyle(TBrushStyle::bsSolid);
+}
+
+const THrana* TAStar::RouteEdge(const TUzel* N) const
+{
+    const THrana* Widest = nullptr;
+    for (const THrana* E : N->Edges) {
+        const TUzel* Other = E->Node1 == N ? E->Node2 : E->Node1;
+        if (Other != N->Predecessor || !Fits(E)) continue;
+        if (!Widest || E->Clearance > Widest->Clearance) Widest = E;
+    }
+    return Widest;
+}
+
+void TAStar::MeasureRoute()
+{
+    Length = 0.0;
+    Clearance = std::numeric_limits<double>::infinity();
+    const THrana* Narrowest = nullptr;
+    // From Start on, as the route is walked, so that the length is summed
+    // in the order a reader of the route would sum it.
+    for (std::size_t I = PathList.size(); I-- > 0;) {
+        const TUzel* N = PathList[I];
+        if (!N->Predecessor) continue;
+        Length += Distance(N->Predecessor, N);
+        const THrana* E = RouteEdge(N);
+        if (E && (!Narrowest || E->Clearance < Clearance)) {
+            Narrowest = E;
+            Clearance = E->Clearance;
+        }
+    }
+    if (!Narrowest || !std::isfinite(Clearance)) return;
+    const TVoronoiDiagram::TNearestPoint P = NarrowestPointOf(Narrowest);
+    NarrowestX = P.X;
+    NarrowestY = P.Y;
+}
+
+// An edge's clearance is its distance from its own generators, or, for an
+// edge that joins Start or Target, from the nearest of the cells around
+// it: the same generators are asked here, and the nearest one decides.
+TVoronoiDiagram::TNearestPoint TAStar::NarrowestPointOf(const THrana* E) const
+{
+    TVoronoiDiagram::TNearestPoint Best{E->Node1->X, E->Node1->Y, std::numeric_limits<double>::infinity()};
+    const auto Consider = [&](const TGenerator* G) {
+        if (!G) return;
+        const TVoronoiDiagram::TNearestPoint P = TVoronoiDiagram::NearestOnSegment(G, E->Node1, E->Node2);
+        if (P.Distance < Best.Distance) Best = P;
+    };
+    Consider(E->Generator1);
+    Consider(E->Generator2);
+    if (!E->Generator1 && !E->Generator2) {
+        Consider(Robot.StartCell);
+        Consider(Robot.TargetCell);
+        for (const TUzel* End : {E->Node1, E->Node2})
+            for (const THrana* Border : End->Edges) {
+                Consider(Border->Generator1);
+                Consider(Border->Generator2);
+            }
+    }
+    return Best;
 }

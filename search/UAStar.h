@@ -35,11 +35,28 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
 class TCanvas;
 class TMessages;
+
+// What a round robot needs of a route: every edge at least Radius from the
+// generators it keeps apart (its Clearance), and Start and Target at least
+// Radius from every generator. A radius of 0 asks nothing.
+struct TRobot {
+    double Radius = 0.0;
+    // How far Start and Target lie from their nearest generators, and
+    // those generators (nil when the diagram has none).
+    double StartClearance = std::numeric_limits<double>::infinity();
+    double TargetClearance = std::numeric_limits<double>::infinity();
+    const TGenerator* StartCell = nullptr;
+    const TGenerator* TargetCell = nullptr;
+};
+
+// A robot of the given radius at the diagram's Start and Target.
+TRobot RobotIn(const TVoronoiDiagram& Diagram, double Radius);
 
 class TAStar {
 public:
@@ -49,7 +66,11 @@ public:
     // node or stand at one position, "Cesta nenalezena" when no route is
     // found. Either pointer may be nil. Start and Target must be nodes of
     // one joined graph that stays unchanged while this object lives.
-    TAStar(TUzel* Start, TUzel* Target, TCanvas* Canvas = nullptr, TMessages* Messages = nullptr);
+    // With a robot of some radius, only the edges it fits along are used,
+    // and a Start or Target too near a generator gives no route; the box
+    // then says why, after "Cesta nenalezena".
+    TAStar(TUzel* Start, TUzel* Target, TCanvas* Canvas = nullptr, TMessages* Messages = nullptr,
+           const TRobot& Robot = {});
     // Touches no node.
     ~TAStar();
     TAStar(const TAStar&) = delete;
@@ -74,9 +95,27 @@ public:
     std::vector<TUzel*> ClosedList;
     // The route's nodes, Target first, Start not included.
     std::vector<TUzel*> PathList;
+    // A found route's figures: its length, the sum of its straight pieces;
+    // the least clearance of its edges; and the point where it comes
+    // nearest to a generator, marked on the picture.
+    double Length = 0.0;
+    double Clearance = std::numeric_limits<double>::infinity();
+    double NarrowestX = 0.0;
+    double NarrowestY = 0.0;
 
 private:
     void Search(TUzel* Start, TUzel* Target);
+    // Why the robot cannot go from Start at all, or nothing.
+    const char* RobotMisfit() const;
+    // Length, Clearance and the narrowest point, from PathList.
+    void MeasureRoute();
+    // The point of E nearest to a generator.
+    TVoronoiDiagram::TNearestPoint NarrowestPointOf(const THrana* E) const;
+    // The edge the route takes from N to its Predecessor: of those joining
+    // them that the robot fits along, the widest.
+    const THrana* RouteEdge(const TUzel* N) const;
+    // Whether the robot fits along E.
+    bool Fits(const THrana* E) const { return !(E->Clearance < Robot.Radius); }
     // The open node to expand next, or nil when no open node can be chosen.
     // Takes it off the heap; it stays open until expanded.
     TUzel* SelectBestOpen();
@@ -109,6 +148,7 @@ private:
 
     TCanvas* Canvas;
     TMessages* Messages;
+    TRobot Robot;
     // The top is the entry with the smallest (Cost, Order).
     TQuadHeap<TEntry> Heap;
     // Every node marked, in the order reached: a node's SearchOrder is its

@@ -15,15 +15,12 @@ bool WriteRoute(TTextOut& Out, const TAStar& Search)
     }
     Out.Text("route ").Integer(static_cast<std::int64_t>(Search.PathList.size() + 1)).Char('\n');
     Out.Text("P ").Exact(Search.Start->X).Char(' ').Exact(Search.Start->Y).Char('\n');
-    double Length = 0.0;
-    const TUzel* Previous = Search.Start;
     for (auto It = Search.PathList.rbegin(); It != Search.PathList.rend(); ++It) {
         const TUzel* N = *It;
         Out.Text("P ").Exact(N->X).Char(' ').Exact(N->Y).Char('\n');
-        Length += TVoronoiDiagram::Distance(Previous, N);
-        Previous = N;
     }
-    Out.Text("length ").Exact(Length).Char('\n');
+    Out.Text("length ").Exact(Search.Length).Char('\n');
+    Out.Text("clearance ").Exact(Search.Clearance).Char('\n');
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The route part of `voronoi-cli route`: after the dump of the joined
 // diagram, "route K" and K lines "P x y" from Start to Target inclusive,
-// then "length L", the sum of the route's straight segments; or the single
-// line "route none". Coordinates and the length are printed as %.17g.
+// then "length L", the sum of the route's straight segments, and
+// "clearance C", the least distance from the route to a generator ("inf"
+// when none is near it); or the single line "route none". Numbers are
+// printed as %.17g.
 #include <iosfwd>
 
 class TAStar;

@@ -15,6 +15,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,14 +31,17 @@ namespace {
 
 const char* const Usage =
     "usage: voronoi-cli dump [--stats] FILE\n"
-    "       voronoi-cli route [--stats] FILE SX SY TX TY\n"
+    "       voronoi-cli route [--stats] [--radius R] FILE SX SY TX TY\n"
     "  dump: reads the point file FILE and prints the diagram of its points (as\n"
     "  if inserted in file order into an empty diagram): the generators, nodes\n"
     "  and edges.\n"
     "  route: builds the diagram as dump does, places Start at (SX, SY) and Target\n"
     "  at (TX, TY) (integers), joins them into the diagram, runs the route search\n"
     "  and prints the joined diagram as dump does, then \"route K\", K lines\n"
-    "  \"P x y\" from Start to Target and \"length L\"; or \"route none\".\n"
+    "  \"P x y\" from Start to Target, \"length L\" and \"clearance C\" (how near the\n"
+    "  route comes to a point); or \"route none\".\n"
+    "  --radius R: the route keeps at least R (a number, 0 or more) from every\n"
+    "  point, as a round robot of that radius must; 0 by default.\n"
     "  --stats: also prints to standard error the time each phase took (read,\n"
     "  build, join, search, write) and the peak memory.\n"
     "  Exit status: 0 done (route: a route was found), 3 no route, 1 unreadable\n"
@@ -170,7 +174,7 @@ TUzel* PlaceNode(TVoronoiDiagram& Diagram, std::int32_t X, std::int32_t Y)
     return Diagram.Nodes.Add(std::make_unique<TUzel>(static_cast<double>(X), static_cast<double>(Y)));
 }
 
-int Route(const std::string& Path, char** Numbers, bool Stats)
+int Route(const std::string& Path, char** Numbers, bool Stats, double Radius)
 {
     std::int32_t Values[4];
     for (int I = 0; I < 4; ++I) {
@@ -193,7 +197,7 @@ int Route(const std::string& Path, char** Numbers, bool Stats)
     Diagram.Target = PlaceNode(Diagram, Values[2], Values[3]);
     Diagram.JoinStartTarget();
     Times.End("join");
-    const TAStar Search(Diagram.Start, Diagram.Target, nullptr, &Messages);
+    const TAStar Search(Diagram.Start, Diagram.Target, nullptr, &Messages, RobotIn(Diagram, Radius));
     Times.End("search");
     bool Found = false;
     {
@@ -206,17 +210,43 @@ int Route(const std::string& Path, char** Numbers, bool Stats)
     return Finish(Found ? 0 : 3, Times);
 }
 
+// A robot's radius: a finite number, 0 or more, and nothing else.
+std::optional<double> Radius(const char* Text)
+{
+    double Value = 0.0;
+    const char* Last = Text + std::strlen(Text);
+    const auto [End, Error] = std::from_chars(Text, Last, Value);
+    if (End == Text || Error != std::errc() || End != Last || !std::isfinite(Value) || Value < 0.0) return std::nullopt;
+    return Value;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) return UsageError();
     const std::string Command = argv[1];
-    const bool Stats = argc > 2 && std::strcmp(argv[2], "--stats") == 0;
-    char** Arguments = argv + (Stats ? 3 : 2);
-    const int Count = argc - (Stats ? 3 : 2);
+    bool Stats = false;
+    double RobotRadius = 0.0;
+    int First = 2;
+    for (; First < argc && std::strncmp(argv[First], "--", 2) == 0; ++First) {
+        if (std::strcmp(argv[First], "--stats") == 0) {
+            Stats = true;
+        } else if (Command == "route" && std::strcmp(argv[First], "--radius") == 0 && First + 1 < argc) {
+            const std::optional<double> Value = Radius(argv[++First]);
+            if (!Value) {
+                std::cerr << "'" << argv[First] << "' is not a valid radius\n";
+                return UsageError();
+            }
+            RobotRadius = *Value;
+        } else {
+            return UsageError();
+        }
+    }
+    char** Arguments = argv + First;
+    const int Count = argc - First;
     if (Command == "dump" && Count == 1) return Dump(Arguments[0], Stats);
-    if (Command == "route" && Count == 5) return Route(Arguments[0], Arguments + 1, Stats);
+    if (Command == "route" && Count == 5) return Route(Arguments[0], Arguments + 1, Stats, RobotRadius);
     if (Command == "--help" || Command == "-h") {
         std::cout << Usage;
         return 0;

@@ -172,6 +172,7 @@ TEST(DumpText, RouteLinesListTheRouteFromStartToTarget)
     std::string Expected = "route " + std::to_string(Route.size()) + "\n";
     for (const TUzel* N : Route) Expected += "P " + Printf(N->X) + " " + Printf(N->Y) + "\n";
     Expected += "length " + Printf(RouteLength(Route)) + "\n";
+    Expected += "clearance " + Printf(Search.Clearance) + "\n";
     std::ostringstream Out;
     {
         TTextOut Text(Out, ExactChars);

@@ -31,13 +31,16 @@ file(WRITE ${WORK}/row.txt
 # One cell: Start and Target are the two new nodes, joined by one edge with
 # no generators; the route is that edge.
 joined_dump(${WORK}/frame.txt 2 "N 100 100\nN 103 104\n" 1 "E 4 5 -1 -1\n" OneCell)
+# The edge lies in the cell of (5000, 26213), which comes nearest to its
+# end (103, 104).
+set(OneCellClearance 26564.270929201124)
 expect_run(ARGS route ${WORK}/frame.txt 100 100 103 104 STATUS 0
-           STDOUT "${OneCell}route 2\nP 100 100\nP 103 104\nlength 5\n" STDERR "")
+           STDOUT "${OneCell}route 2\nP 100 100\nP 103 104\nlength 5\nclearance ${OneCellClearance}\n" STDERR "")
 
 # --stats: the same output, and the time of every phase on standard error.
 set(Seconds " +[0-9]+\\.[0-9]+ s\n")
 run_cli(ARGS route --stats ${WORK}/frame.txt 100 100 103 104 STATUS Status OUT Out ERR Err)
-if(NOT Status EQUAL 0 OR NOT Out STREQUAL "${OneCell}route 2\nP 100 100\nP 103 104\nlength 5\n"
+if(NOT Status EQUAL 0 OR NOT Out STREQUAL "${OneCell}route 2\nP 100 100\nP 103 104\nlength 5\nclearance ${OneCellClearance}\n"
    OR NOT Err MATCHES "^read${Seconds}build${Seconds}join${Seconds}search${Seconds}write${Seconds}peak memory ")
   message(FATAL_ERROR "voronoi-cli route --stats: exit ${Status}\n${Out}\n${Err}")
 endif()
@@ -45,10 +48,10 @@ endif()
 # Neighbouring cells: one crossing node between Start and Target.
 set(Number "-?[0-9][0-9.e+-]*")
 expect_run(ARGS route ${WORK}/row.txt 150 240 450 250 STATUS 0 STDERR ""
-           STDOUT_MATCHES "\nroute 3\nP 150 240\nP ${Number} ${Number}\nP 450 250\nlength ${Number}\n$")
+           STDOUT_MATCHES "\nroute 3\nP 150 240\nP ${Number} ${Number}\nP 450 250\nlength ${Number}\nclearance ${Number}\n$")
 # Cells that do not touch: two crossings at least between them.
 expect_run(ARGS route ${WORK}/row.txt 150 240 650 230 STATUS 0 STDERR ""
-           STDOUT_MATCHES "\nroute [4-9]\nP 150 240\n(P ${Number} ${Number}\n)+P 650 230\nlength ${Number}\n$")
+           STDOUT_MATCHES "\nroute [4-9]\nP 150 240\n(P ${Number} ${Number}\n)+P 650 230\nlength ${Number}\nclearance ${Number}\n$")
 
 # Start and Target on one pixel: nothing joined, no route.
 joined_dump(${WORK}/frame.txt 2 "N 100 100\nN 100 100\n" 0 "" OnePixel)
@@ -61,11 +64,11 @@ expect_run(ARGS route ${WORK}/frame.txt 100 100 100 100 STATUS 3
 # joined directly.
 foreach(File ${WORK}/frame.txt ${CMAKE_CURRENT_LIST_DIR}/../../samples/frame.txt)
   expect_run(ARGS route ${File} 10023372 -15607 23371 -15607 STATUS 0 STDERR ""
-             STDOUT_MATCHES "\nroute 2\nP 10023372 -15607\nP 23371 -15607\nlength 10000001\n$")
+             STDOUT_MATCHES "\nroute 2\nP 10023372 -15607\nP 23371 -15607\nlength 10000001\nclearance ${Number}\n$")
 endforeach()
 # Target 20000000 away, and across the whole 32-bit range both ways.
 expect_run(ARGS route ${WORK}/frame.txt 0 0 20000000 0 STATUS 0 STDERR ""
-           STDOUT_MATCHES "\nroute [3-9]\nP 0 0\n(P ${Number} ${Number}\n)+P 20000000 0\nlength ${Number}\n$")
+           STDOUT_MATCHES "\nroute [3-9]\nP 0 0\n(P ${Number} ${Number}\n)+P 20000000 0\nlength ${Number}\nclearance ${Number}\n$")
 set(Between "(P ${Number} ${Number}\n)*")
 expect_run(ARGS route ${WORK}/frame.txt -2147483648 -2147483648 2147483647 2147483647 STATUS 0 STDERR ""
            STDOUT_MATCHES "\nroute [2-9]\nP -2147483648 -2147483648\n${Between}P 2147483647 2147483647\nlength ")
@@ -75,20 +78,20 @@ expect_run(ARGS route ${WORK}/frame.txt 2147483647 -2147483648 -2147483648 21474
 # generators, one bisector to cross at x = 5.
 file(WRITE ${WORK}/pair.txt "G\n0\n0\nG\n10\n0\n")
 expect_run(ARGS route ${WORK}/pair.txt -100000 0 100000 0 STATUS 0 STDERR ""
-           STDOUT_MATCHES "\nroute 3\nP -100000 0\nP 5 0\nP 100000 0\nlength 200000\n$")
+           STDOUT_MATCHES "\nroute 3\nP -100000 0\nP 5 0\nP 100000 0\nlength 200000\nclearance ${Number}\n$")
 # Generators on one line: parallel borders, which meet only at infinity.
 # Neighbouring cells share the border crossed; cells with one between them
 # are joined to borders that meet only at infinity, so there is no route.
 file(WRITE ${WORK}/line.txt "G\n0\n0\nG\n0\n10\nG\n0\n30\n")
 expect_run(ARGS route ${WORK}/line.txt 7 -50000 -3 12 STATUS 0 STDERR ""
-           STDOUT_MATCHES "\nroute 3\nP 7 -50000\nP ${Number} 5\nP -3 12\nlength ${Number}\n$")
+           STDOUT_MATCHES "\nroute 3\nP 7 -50000\nP ${Number} 5\nP -3 12\nlength ${Number}\nclearance ${Number}\n$")
 expect_run(ARGS route ${WORK}/line.txt 7 -50000 7 50000 STATUS 3 STDERR "Cesta nenalezena\n"
            STDOUT_MATCHES "\nroute none\n$")
 
 # An empty file: one free region, Start and Target joined directly.
 file(WRITE ${WORK}/empty.txt "")
 expect_run(ARGS route ${WORK}/empty.txt -3 -4 0 0 STATUS 0 STDERR ""
-           STDOUT "generators 0\nnodes 2\nedges 1\nN -3 -4\nN 0 0\nE 0 1 -1 -1\nroute 2\nP -3 -4\nP 0 0\nlength 5\n")
+           STDOUT "generators 0\nnodes 2\nedges 1\nN -3 -4\nN 0 0\nE 0 1 -1 -1\nroute 2\nP -3 -4\nP 0 0\nlength 5\nclearance inf\n")
 
 # Wrong command lines and unreadable files.
 file(WRITE ${WORK}/bad.txt "G\n1\n2\nG\n3\nfour\n")
@@ -103,5 +106,19 @@ expect_run(ARGS route ${WORK}/frame.txt 1 2 3 4.5 STATUS 2 STDOUT "")
 expect_run(ARGS route ${WORK}/frame.txt 1 2 3 2147483648 STATUS 2 STDOUT "")
 # The smallest 32-bit value is a coordinate, and a route reaches it.
 expect_run(ARGS route ${WORK}/frame.txt 1 2 3 -2147483648 STATUS 0 STDERR ""
-           STDOUT_MATCHES "\nP 3 -2147483648\nlength ${Number}\n$")
+           STDOUT_MATCHES "\nP 3 -2147483648\nlength ${Number}\nclearance ${Number}\n$")
 expect_run(ARGS route STATUS 2 STDOUT "")
+
+# A robot's radius: 0 is no radius at all; one larger than Start's distance
+# from the nearest point gives no route and says why; anything but a number
+# of 0 or more is a wrong command line.
+run_cli(ARGS route ${WORK}/row.txt 150 240 450 250 STATUS Status OUT Plain ERR Err)
+expect_run(ARGS route --radius 0 ${WORK}/row.txt 150 240 450 250 STATUS 0 STDOUT "${Plain}" STDERR "")
+expect_run(ARGS route --stats --radius 1e6 ${WORK}/row.txt 150 240 450 250 STATUS 3
+           STDOUT_MATCHES "\nroute none\n$"
+           STDERR_MATCHES "^Cesta nenalezena\n\nStart is nearer to a point than the robot's radius.\nread")
+foreach(Bad -1 x 1e400 nan inf 5x)
+  expect_run(ARGS route --radius ${Bad} ${WORK}/row.txt 150 240 450 250 STATUS 2 STDOUT "")
+endforeach()
+expect_run(ARGS route ${WORK}/row.txt 150 240 450 250 --radius STATUS 2 STDOUT "")
+expect_run(ARGS dump --radius 5 ${WORK}/row.txt STATUS 2 STDOUT "")

@@ -65,7 +65,8 @@ std::vector<double> BorderLengths(const TVoronoiDiagram& Diagram)
     return Lengths;
 }
 
-std::optional<double> ShortestPathLength(const TVoronoiDiagram& Diagram, const TUzel* From, const TUzel* To)
+std::optional<double> ShortestPathLength(const TVoronoiDiagram& Diagram, const TUzel* From, const TUzel* To,
+                                         double MinClearance)
 {
     (void)Diagram;
     std::unordered_map<const TUzel*, double> Best;
@@ -79,6 +80,7 @@ std::optional<double> ShortestPathLength(const TVoronoiDiagram& Diagram, const T
         if (D > Best[N]) continue;
         if (N == To) return D;
         for (const THrana* E : N->Edges) {
+            if (E->Clearance < MinClearance) continue;
             const TUzel* M = E->Node1 == N ? E->Node2 : E->Node1;
             const double Next = D + TVoronoiDiagram::Distance(N, M);
             auto It = Best.find(M);

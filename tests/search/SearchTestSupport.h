@@ -32,10 +32,11 @@ std::string BorderFaults(const TVoronoiDiagram& Diagram);
 // The total length of each generator's border, in the order of Generators.
 std::vector<double> BorderLengths(const TVoronoiDiagram& Diagram);
 
-// The length of the shortest path from From to To over the diagram's edges,
-// edge costs being straight-line distances in double precision; nothing when
-// To cannot be reached.
-std::optional<double> ShortestPathLength(const TVoronoiDiagram& Diagram, const TUzel* From, const TUzel* To);
+// The length of the shortest path from From to To over the diagram's edges
+// with a clearance of at least MinClearance, edge costs being straight-line
+// distances in double precision; nothing when To cannot be reached.
+std::optional<double> ShortestPathLength(const TVoronoiDiagram& Diagram, const TUzel* From, const TUzel* To,
+                                         double MinClearance = 0.0);
 
 // The route a search found, from Start to Target inclusive; empty when it
 // found none.
