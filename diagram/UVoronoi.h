@@ -164,6 +164,24 @@ public:
     // Lets the owner stop drawing for a while and go on later.
     void SetCanvas(TCanvas* Canvas) { CanvasRef = Canvas; }
 
+    // How the edges look. Plain: thin and black. Clearance: a little wider,
+    // in the colour of their clearance's band on the scale below, so that
+    // the narrow ways stand out from the wide ones; an edge narrower than
+    // RobotRadius (when above 0) takes the narrowest band's colour, since
+    // a robot of that size cannot use it. The owner paints the whole
+    // picture again after a change.
+    enum class TEdgeColouring { Plain, Clearance };
+    void SetEdgeColouring(TEdgeColouring Colouring, double RobotRadius = 0.0);
+    TEdgeColouring EdgeColouring() const { return Colouring; }
+    // The clearance scale, narrowest band first: band B holds the
+    // clearances from ClearanceBandFrom(B) up to ClearanceBandFrom(B + 1),
+    // and the last band every clearance from its own up.
+    static constexpr int ClearanceBands = 6;
+    static double ClearanceBandFrom(int Band);
+    // A TColor (0x00BBGGRR), as Canvas.h has them.
+    static std::uint32_t ClearanceBandColour(int Band);
+    static int ClearanceBandOf(double Clearance, double RobotRadius = 0.0);
+
 private:
     // The pixels that the traces since the last painting may cover, from
     // (Left, Top) to (Right, Bottom); none when reversed.
@@ -174,6 +192,16 @@ private:
         int Bottom = -1;
     };
     TTracesBox TracesBox;
+    TEdgeColouring Colouring = TEdgeColouring::Plain;
+    double RobotRadius = 0.0;
+    // The band of an edge in the clearance view.
+    int BandOf(const THrana* E) const { return ClearanceBandOf(E->Clearance, RobotRadius); }
+    // The pen width of edges and of their traces.
+    int EdgePenWidth() const;
+    // The edges of a whole painting, or of a part drawn again, in the
+    // order that gives both the same pixels.
+    template <class TEdges>
+    void DrawEdgeLayer(const TEdges& Edges);
 
 public:
     TMessages& Messages() const { return *MessagesRef; }

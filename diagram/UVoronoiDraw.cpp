@@ -10,6 +10,13 @@
 // pixel shows the topmost layer that covers it. That is what lets a click
 // draw only a part of the picture again: every figure that meets the part,
 // layer by layer, gives the part exactly what a whole painting gives it.
+//
+// In the clearance view the edges of one band look alike, but those of two
+// bands do not, so the edge layer is drawn band by band: the widest first
+// and the narrowest last, on top where edges meet, since a narrow way is
+// what a user must not miss. A part drawn again takes its edges band by
+// band too, and so gets what a whole painting gives it. Removed edges are
+// traced as wide as the edges are drawn, so that a trace covers its edge.
 #include "UVoronoi.h"
 
 #include "Canvas.h"
@@ -28,10 +35,31 @@ constexpr int GeneratorRadius = 3;
 constexpr int GeneratorPen = 2;
 constexpr int MarkerRadius = 6;
 constexpr int MarkerPen = 3;
+// Wide enough that the colours of the clearance view can be told apart on
+// lines, pale ones too.
+constexpr int ClearancePen = 2;
 
-void SetLinePen(TCanvas& Canvas, TPenStyle Style, TColor Color)
+struct TClearanceBand {
+    double From;
+    TColor Colour;
+};
+
+// Narrow to wide: dark red, orange, yellow, teal, blue and a pale blue,
+// so that the wide ways, most of a picture, recede and the narrow ones
+// stand out. Apart in hue and in lightness, so that they stay apart for
+// colour-blind eyes too, and none is the route's navy or a marker's colour.
+constexpr std::array<TClearanceBand, TVoronoiDiagram::ClearanceBands> ClearanceScale{{
+    {0.0, 0x2D0FA5},
+    {5.0, 0x1C60E8},
+    {10.0, 0x30C2F2},
+    {20.0, 0xA0B64D},
+    {40.0, 0xD06F2C},
+    {80.0, 0xE8B6A9},
+}};
+
+void SetLinePen(TCanvas& Canvas, TPenStyle Style, TColor Color, int Width = 1)
 {
-    Canvas.SetPenWidth(1);
+    Canvas.SetPenWidth(Width);
     Canvas.SetPenStyle(Style);
     Canvas.SetPenColor(Color);
 }
@@ -110,10 +138,24 @@ void ForEachEdge(const TEdges& Edges, TDo&& Do)
 }
 
 template <class TEdges>
-void DrawEdgeLayer(TCanvas& Canvas, const TEdges& Edges)
+void DrawPlainEdges(TCanvas& Canvas, const TEdges& Edges)
 {
     SetLinePen(Canvas, TPenStyle::psSolid, clBlack);
     ForEachEdge(Edges, [&Canvas](const THrana* E) { DrawEdgeLine(Canvas, E); });
+}
+
+// Band by band, the widest first; each band's pen is set once, and only
+// for a band that has edges.
+template <class TEdges, class TBandOf>
+void DrawEdgesByBand(TCanvas& Canvas, const TEdges& Edges, TBandOf BandOf)
+{
+    std::array<std::vector<const THrana*>, TVoronoiDiagram::ClearanceBands> Bands;
+    for (const THrana* E : Edges) Bands[static_cast<std::size_t>(BandOf(E))].push_back(E);
+    for (std::size_t Band = Bands.size(); Band-- > 0;) {
+        if (Bands[Band].empty()) continue;
+        SetLinePen(Canvas, TPenStyle::psSolid, ClearanceScale[Band].Colour, ClearancePen);
+        ForEachEdge(Bands[Band], [&Canvas](const THrana* E) { DrawEdgeLine(Canvas, E); });
+    }
 }
 
 // Where the circles of the generators stand, read once for both layers.
@@ -223,19 +265,63 @@ TRegion Widened(const TPixelRect& Rect, double Margin)
 
 } // namespace
 
+void TVoronoiDiagram::SetEdgeColouring(TEdgeColouring NewColouring, double NewRobotRadius)
+{
+    Colouring = NewColouring;
+    RobotRadius = NewRobotRadius;
+}
+
+double TVoronoiDiagram::ClearanceBandFrom(int Band)
+{
+    return ClearanceScale.at(static_cast<std::size_t>(Band)).From;
+}
+
+std::uint32_t TVoronoiDiagram::ClearanceBandColour(int Band)
+{
+    return ClearanceScale.at(static_cast<std::size_t>(Band)).Colour;
+}
+
+int TVoronoiDiagram::ClearanceBandOf(double Clearance, double RobotRadius)
+{
+    // The search's own test: an edge is too narrow when its clearance is
+    // below the radius.
+    if (Clearance < RobotRadius) return 0;
+    int Band = 0;
+    while (Band + 1 < ClearanceBands && Clearance >= ClearanceBandFrom(Band + 1)) ++Band;
+    return Band;
+}
+
+int TVoronoiDiagram::EdgePenWidth() const
+{
+    return Colouring == TEdgeColouring::Plain ? 1 : ClearancePen;
+}
+
+template <class TEdges>
+void TVoronoiDiagram::DrawEdgeLayer(const TEdges& Edges)
+{
+    if (Colouring == TEdgeColouring::Plain)
+        DrawPlainEdges(*CanvasRef, Edges);
+    else
+        DrawEdgesByBand(*CanvasRef, Edges, [this](const THrana* E) { return BandOf(E); });
+}
+
 void TVoronoiDiagram::DrawEdge(const THrana* E)
 {
     if (!CanvasRef) return;
-    SetLinePen(*CanvasRef, TPenStyle::psSolid, clBlack);
+    if (Colouring == TEdgeColouring::Plain)
+        SetLinePen(*CanvasRef, TPenStyle::psSolid, clBlack);
+    else
+        SetLinePen(*CanvasRef, TPenStyle::psSolid, ClearanceBandColour(BandOf(E)), ClearancePen);
     DrawEdgeLine(*CanvasRef, E);
 }
 
 void TVoronoiDiagram::DrawRemovedEdge(const THrana* E)
 {
     if (!CanvasRef) return;
-    SetLinePen(*CanvasRef, TPenStyle::psDot, clSilver);
+    SetLinePen(*CanvasRef, TPenStyle::psDot, clSilver, EdgePenWidth());
     DrawEdgeLine(*CanvasRef, E);
     TBoxCanvas Trace;
+    Trace.SetPenWidth(EdgePenWidth());
     Trace.Box = {TracesBox.Left, TracesBox.Top, TracesBox.Right, TracesBox.Bottom};
     DrawEdgeLine(Trace, E);
     TracesBox = {Trace.Box.Left, Trace.Box.Top, Trace.Box.Right, Trace.Box.Bottom};
@@ -265,7 +351,7 @@ void TVoronoiDiagram::DrawEdges()
 {
     if (!CanvasRef) return;
     TCanvasBatch Batch(CanvasRef);
-    DrawEdgeLayer(*CanvasRef, Edges);
+    DrawEdgeLayer(Edges);
 }
 
 void TVoronoiDiagram::DrawGenerators()
@@ -301,6 +387,7 @@ void TVoronoiDiagram::DrawChanges(const TGenerator* G)
     Changed.Box = {TracesBox.Left, TracesBox.Top, TracesBox.Right, TracesBox.Bottom};
     TracesBox = {};
     if (G) {
+        Changed.SetPenWidth(EdgePenWidth());
         for (const THrana* E : G->Edges) DrawEdgeLine(Changed, E);
         Changed.SetPenWidth(GeneratorPen);
         DrawGeneratorCircle(Changed, G);
@@ -354,7 +441,7 @@ void TVoronoiDiagram::DrawChanges(const TGenerator* G)
     const TRegion Markers = Widened(Redrawn, MarkerRadius + MarkerPen + 1);
 
     TCanvasPatch Patch(*CanvasRef, Redrawn);
-    DrawEdgeLayer(*CanvasRef, RedrawnEdges);
+    DrawEdgeLayer(RedrawnEdges);
     DrawGeneratorLayers(*CanvasRef, RedrawnCircles);
     if (Start && Markers.Holds(ScreenCoordinate(Start->X), ScreenCoordinate(Start->Y))) DrawStart();
     if (Target && Markers.Holds(ScreenCoordinate(Target->X), ScreenCoordinate(Target->Y))) DrawTarget();

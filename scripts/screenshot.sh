@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png, the README's picture: the program on a virtual
-# screen, points clicked in, Start and Target placed, the route drawn.
+# Makes the README's pictures: the program on a virtual screen, points
+# clicked in, Start and Target placed, the route drawn (docs/screenshot.png),
+# and the same for a robot that takes the wide way round a narrow corridor,
+# the edges coloured by their clearance (docs/robot-route.png).
 # Installs xvfb, imagemagick and xdotool when missing (apt through sudo when
 # not root).
 set -euo pipefail
@@ -26,16 +28,24 @@ fi
 
 # From here on, on the virtual screen.
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-./build/release/ui/voronoi &
-program=$!
-trap 'kill $program 2>/dev/null || true' EXIT
+program=""
+trap '[ -n "$program" ] && kill $program 2>/dev/null || true' EXIT
 
-window=$(xdotool search --sync --onlyvisible --name '^Voronoi diagrams$' | head -1)
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# The drawing area (784 x 484) sits right above the 19-pixel status bar.
-top=$((HEIGHT - 19 - 484))
-
+start() { # a fresh window; sets window, top (the drawing area's top)
+  ./build/release/ui/voronoi &
+  program=$!
+  # The title is "Untitled - Voronoi diagrams" until a file is saved.
+  window=$(xdotool search --sync --onlyvisible --name 'Voronoi diagrams$' | head -1)
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # The drawing area (784 x 484) sits right above the 19-pixel status bar.
+  top=$((HEIGHT - 19 - 484))
+}
+stop() {
+  kill $program
+  wait $program 2>/dev/null || true
+  program=""
+}
 click() { # x y in window pixels
   xdotool mousemove --window "$window" "$1" "$2" click 1
   sleep 0.2
@@ -46,7 +56,14 @@ press() { # x y in drawing-area pixels
 tool() { # the n-th tool button: 1 point, 2 Start, 3 Target
   click $((25 + ($1 - 1) * 40)) $((top - 20))
 }
+shoot() { # rests the pointer on the drawing area, so the status bar shows a position
+  xdotool mousemove --window "$window" 400 $((top + 300))
+  sleep 1
+  import -window "$window" "$1"
+  echo "wrote $1"
+}
 
+start
 for point in 120,90 260,60 410,110 560,70 700,130 80,230 220,200 350,260 500,220 650,250 \
              150,380 300,420 460,370 600,400 720,350 40,440; do
   press "${point%,*}" "${point#*,}"
@@ -55,9 +72,33 @@ tool 2
 press 60 120
 tool 3
 press 730 440
-# Rest the pointer on the drawing area, so the status bar shows a position.
-xdotool mousemove --window "$window" 400 $((top + 300))
-sleep 1
+shoot docs/screenshot.png
+stop
 
-import -window "$window" docs/screenshot.png
-echo "wrote docs/screenshot.png"
+# A corridor 30 wide on the straight way, a lane 125 wide above it, and
+# points scattered around; a robot of radius 16 fits only the lane.
+start
+press 100 240
+press 700 240
+for x in 300 320 340 360 380 400 420 440 460 480 500; do
+  for y in 100 225 255; do press "$x" "$y"; done
+done
+for point in 170,400 290,440 420,380 560,430 660,390 200,40 620,30; do
+  press "${point%,*}" "${point#*,}"
+done
+tool 2
+press 150 241
+press 650 241
+# View > Clearance.
+xdotool key --window "$window" alt+v
+sleep 0.3
+xdotool key --window "$window" c
+sleep 0.5
+# The radius edit, right of "r :" at the end of the tool bar.
+click 660 $((top - 20))
+xdotool key --window "$window" ctrl+a
+xdotool type --window "$window" 16
+xdotool key --window "$window" Return
+sleep 0.5
+shoot docs/robot-route.png
+stop

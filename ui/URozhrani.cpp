@@ -21,10 +21,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -126,10 +128,12 @@ TForm1::TForm1(TDialogs* Dialogs, TMessages* Messages, QWidget* Parent)
     CreateToolBar();
     CreatePaintBox();
     CreateStatusBar();
+    CreateLegendBar();
 
-    // Every control stays in sight: the tool bar sets the width, and the
+    // Every control stays in sight: the widest bar sets the width, and the
     // drawing area keeps a useful height.
-    setMinimumSize(qMax(ToolBar1->sizeHint().width(), 640), 300);
+    setMinimumSize(SmallestWidth(), 300);
+    ToolBar2->hide();
     move(248, 126);
     resize(sizeHint());
     FormCreate();
@@ -182,6 +186,10 @@ void TForm1::CreateActions()
     ClearRoute1->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(ClearRoute1, &QAction::triggered, this, Guarded(&TForm1::ClearRouteClick));
 
+    Clearance1 = new QAction("&Clearance", this);
+    Clearance1->setCheckable(true);
+    connect(Clearance1, &QAction::triggered, this, Guarded(&TForm1::Clearance1Click));
+
     About1 = new QAction("&About ...", this);
     connect(About1, &QAction::triggered, this, Guarded(&TForm1::About1Click));
 }
@@ -198,6 +206,8 @@ void TForm1::CreateMenus()
     Edit1->addAction(Undo1);
     Edit1->addAction(Redo1);
     Edit1->addAction(ClearRoute1);
+    View1 = menuBar()->addMenu("&View");
+    View1->addAction(Clearance1);
     Help1 = menuBar()->addMenu("&Help");
     Help1->addAction(About1);
 }
@@ -287,6 +297,24 @@ void TForm1::CreateToolBar()
     // Enter in either edit inserts, as the button does.
     for (TSpinEdit* Edit : {SpinEdit1, SpinEdit2})
         Edit->OnEnter = Guarded(&TForm1::SpeedButton5Click);
+    AddGap(20);
+
+    Label5 = new QLabel("r :", ToolBar1);
+    Label5->setFont(LabelFont);
+    FitLabel(Label5, 12);
+    ToolBar1->addWidget(Label5);
+    AddGap(8);
+    SpinEdit3 = new QSpinBox(ToolBar1);
+    SpinEdit3->setRange(0, 1000000);
+    SpinEdit3->setSuffix(" px");
+    SpinEdit3->setToolTip("Robot radius: the route keeps at least this far from every point");
+    // A radius takes effect when it is complete (Enter, leaving the edit,
+    // an arrow), not at every digit typed: each would search again, and a
+    // radius half typed could pop up a box about a route not found.
+    SpinEdit3->setKeyboardTracking(false);
+    SpinEdit3->setFixedSize(SpinEdit3->sizeHint().width(), 22);
+    ToolBar1->addWidget(SpinEdit3);
+    connect(SpinEdit3, &QSpinBox::valueChanged, this, Guarded(&TForm1::SpinEdit3Change));
     AddGap(10);
 }
 
@@ -308,12 +336,14 @@ void TForm1::CreateStatusBar()
     StatusBar1->setMouseTracking(true);
     StatusBar1->installEventFilter(this);
     // The hint panel gives way when the window narrows; the others keep
-    // room for their longest texts.
-    const std::array<int, 4> Widths{150, 350, 110, 110};
+    // room for their longest texts, the route's figures for those of a
+    // route across the screen (a longer one takes more when there is room).
+    const int FiguresWidth = fontMetrics().horizontalAdvance(" length 99999.9, clearance 9999.9 ");
+    const std::array<int, 5> Widths{150, 350, 110, 110, FiguresWidth};
     for (std::size_t I = 0; I < Panels.size(); ++I) {
         Panels[I] = new QLabel(StatusBar1);
-        if (I == 1)
-            Panels[I]->setMinimumWidth(60);
+        if (I == 1 || I == 4)
+            Panels[I]->setMinimumWidth(I == 1 ? 60 : Widths[I]);
         else
             Panels[I]->setFixedWidth(Widths[I]);
         Panels[I]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -322,6 +352,60 @@ void TForm1::CreateStatusBar()
     SetPanelText(0, "Voronoi diagram");
     SetPanelText(2, "x");
     SetPanelText(3, "y");
+}
+
+// A bar of its own above the status bar, which has no room to spare. It
+// takes its height from the drawing area, whose pixels keep their places.
+void TForm1::CreateLegendBar()
+{
+    ToolBar2 = new QToolBar("Legend", this);
+    ToolBar2->setMovable(false);
+    ToolBar2->setFloatable(false);
+    addToolBar(Qt::BottomToolBarArea, ToolBar2);
+    Legend = new QLabel(ToolBar2);
+    Legend->setTextFormat(Qt::RichText);
+    Legend->setToolTip("How near the edges come to the points they keep apart, in pixels");
+    Legend->setText(LegendText());
+    ToolBar2->addWidget(Legend);
+}
+
+std::vector<TForm1::TLegendEntry> TForm1::LegendEntries() const
+{
+    // With a robot, every edge narrower than it is drawn in the first
+    // colour: the first range reaches up to the radius, and the ranges
+    // wholly below it are gone.
+    const double Radius = RobotRadius;
+    const auto Number = [](double Value) { return QString::number(Value, 'g', 10); };
+    std::vector<TLegendEntry> Entries;
+    for (int Band = 0; Band < TVoronoiDiagram::ClearanceBands; ++Band) {
+        const bool Last = Band + 1 == TVoronoiDiagram::ClearanceBands;
+        const double To = Last ? 0.0 : TVoronoiDiagram::ClearanceBandFrom(Band + 1);
+        const double From = std::max(TVoronoiDiagram::ClearanceBandFrom(Band), Radius);
+        if (Band == 0)
+            Entries.push_back({Band, "< " + (To > Radius ? Number(To) : Number(Radius) + " (r)")});
+        else if (Last)
+            Entries.push_back({Band, "≥ " + Number(From)});
+        else if (To > Radius)
+            Entries.push_back({Band, Number(From) + "–" + Number(To)});
+    }
+    return Entries;
+}
+
+QString TForm1::LegendText() const
+{
+    QString Text = "Clearance:";
+    for (const TLegendEntry& Entry : LegendEntries()) {
+        const QColor Colour = ToQColor(TVoronoiDiagram::ClearanceBandColour(Entry.Band));
+        Text += QString(" &nbsp;<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
+                    .arg(Colour.name(), Entry.Range.toHtmlEscaped());
+    }
+    return Text;
+}
+
+int TForm1::SmallestWidth() const
+{
+    return std::max({ToolBar1->sizeHint().width(), ToolBar2->sizeHint().width(),
+                     StatusBar1->minimumSizeHint().width(), 640});
 }
 
 QString TForm1::PanelText(int Index) const
@@ -356,7 +440,7 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
 void TForm1::FormCreate()
 {
     ActionMessages->BeginAction();
-    Diagram = std::make_unique<TVoronoiDiagram>(&PaintBox1->Canvas(), ActionMessages.get());
+    Diagram = NewDiagram();
     InsertFrameGenerators();
     SpeedButton1Click();
     Modified = false;
@@ -407,6 +491,35 @@ std::vector<TPointRecord> TForm1::Points() const
     return Result;
 }
 
+TVoronoiDiagram::TEdgeColouring TForm1::ChosenColouring() const
+{
+    return Clearance1->isChecked() ? TVoronoiDiagram::TEdgeColouring::Clearance
+                                   : TVoronoiDiagram::TEdgeColouring::Plain;
+}
+
+std::unique_ptr<TVoronoiDiagram> TForm1::NewDiagram()
+{
+    auto Made = std::make_unique<TVoronoiDiagram>(&PaintBox1->Canvas(), ActionMessages.get());
+    Made->SetEdgeColouring(ChosenColouring(), RobotRadius);
+    return Made;
+}
+
+void TForm1::ApplyEdgeColouring()
+{
+    Diagram->SetEdgeColouring(ChosenColouring(), RobotRadius);
+    Legend->setText(LegendText());
+    ToolBar2->setVisible(Clearance1->isChecked());
+}
+
+QString TForm1::RouteFigures() const
+{
+    if (!AStar || AStar->PathList.empty()) return {};
+    // No generator bounds a route in a diagram without any.
+    const QString Clearance =
+        std::isinf(AStar->Clearance) ? QString("∞") : QString::number(AStar->Clearance, 'f', 1);
+    return "length " + QString::number(AStar->Length, 'f', 1) + ", clearance " + Clearance;
+}
+
 void TForm1::UpdateControls()
 {
     State.StartPlaced = StartAt.has_value();
@@ -421,6 +534,7 @@ void TForm1::UpdateControls()
     ClearRoute1->setEnabled(Controls.ClearRouteEnabled);
     Undo1->setEnabled(Controls.UndoEnabled);
     Redo1->setEnabled(Controls.RedoEnabled);
+    SetPanelText(4, RouteFigures());
 
     const QString Name = FileName.empty() ? QString("Untitled")
                                           : QFileInfo(QFile::decodeName(QByteArray::fromStdString(FileName))).fileName();
@@ -472,6 +586,26 @@ void TForm1::ClearRouteClick()
     PaintBox1->Repaint();
 }
 
+void TForm1::SpinEdit3Change(int Radius)
+{
+    ActionMessages->BeginAction();
+    RobotRadius = Radius;
+    ApplyEdgeColouring();
+    if (StartAt && TargetAt) {
+        TakeOutRoute();
+        PutBackRoute();
+    } else if (Clearance1->isChecked()) {
+        // The edges too narrow for the robot change colour.
+        PaintBox1->Repaint();
+    }
+}
+
+void TForm1::Clearance1Click()
+{
+    ApplyEdgeColouring();
+    PaintBox1->Repaint();
+}
+
 // --- Points ------------------------------------------------------------------------------
 
 void TForm1::AddPoint(int X, int Y)
@@ -497,7 +631,7 @@ void TForm1::ChangePoints(const std::vector<TPointRecord>& NewPoints)
 {
     TWaitCursor Wait(*Dialogs);
     AStar.reset();
-    Diagram = std::make_unique<TVoronoiDiagram>(&PaintBox1->Canvas(), ActionMessages.get());
+    Diagram = NewDiagram();
     Diagram->InsertPoints(NewPoints);
     if (StartAt || TargetAt)
         PutBackRoute(Drag != TDrag::None);
@@ -553,7 +687,7 @@ void TForm1::TakeOutRoute()
     // Start or Target took over a node of the diagram, which the join does
     // not give back: the diagram of the points is built anew.
     const std::vector<TPointRecord> Kept = Points();
-    Diagram = std::make_unique<TVoronoiDiagram>(&PaintBox1->Canvas(), ActionMessages.get());
+    Diagram = NewDiagram();
     Diagram->InsertPoints(Kept);
 }
 
@@ -576,7 +710,8 @@ void TForm1::PutBackRoute(bool Quiet)
     // The search draws its route over the picture just painted.
     TDeferredMessages Deferred(DeferredMessage);
     AStar = std::make_unique<TAStar>(Diagram->Start, Diagram->Target, &PaintBox1->Canvas(),
-                                     Quiet ? static_cast<TMessages*>(&Deferred) : ActionMessages.get());
+                                     Quiet ? static_cast<TMessages*>(&Deferred) : ActionMessages.get(),
+                                     RobotIn(*Diagram, RobotRadius));
 }
 
 void TForm1::PlaceStart(int X, int Y, bool Quiet)
@@ -952,6 +1087,6 @@ bool TForm1::ReadFileIntoDiagram(const std::string& Name)
 void TForm1::Vymaz()
 {
     AStar.reset();
-    Diagram = std::make_unique<TVoronoiDiagram>(&PaintBox1->Canvas(), ActionMessages.get());
+    Diagram = NewDiagram();
     PaintBox1->Repaint();
 }

@@ -2,7 +2,7 @@
 // TForm1, the main window: it owns the document (the diagram, its points'
 // history of changes, and Start, Target and their route), turns the mouse
 // on the drawing area into points, moves and deletions, Start and Target
-// according to the chosen tool, and runs the File and Edit menus. Every
+// according to the chosen tool, and runs the File, Edit and View menus. Every
 // action ends by setting the controls from the window's state table (see
 // WindowState.h). The widgets are owned by Qt's parent-child tree; the
 // pointers to them below live as long as the window.
@@ -28,6 +28,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QSpinBox;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
@@ -48,9 +49,14 @@ public:
     QLabel* Label4;
     TSpinEdit* SpinEdit2;
     QToolButton* SpeedButton5; // "Insert"
+    QLabel* Label5;
+    QSpinBox* SpinEdit3; // robot radius
     QToolButton* SpeedButton6; // "Clear route"
     TPaintBox* PaintBox1;
     QStatusBar* StatusBar1;
+    // The clearance scale, shown while the edges are coloured by it.
+    QToolBar* ToolBar2;
+    QLabel* Legend;
     QMenu* File1;
     QAction* New1;
     QAction* Open1;
@@ -61,6 +67,8 @@ public:
     QAction* Undo1;
     QAction* Redo1;
     QAction* ClearRoute1;
+    QMenu* View1;
+    QAction* Clearance1;
     QMenu* Help1;
     QAction* About1;
     TFileDialog SaveDialog1;
@@ -81,6 +89,9 @@ public:
     // every step; beyond it the diagram changes when the drag ends, since a
     // rebuild would lag behind the mouse.
     std::size_t LiveDragLimit = 20000;
+    // The radius of the robot that routes are searched for: a setting of
+    // the window, not a part of the document.
+    int RobotRadius = 0;
     // The diagram and the search warn and inform through this, not through
     // the user's messages directly. Declared before Diagram, which refers
     // to it.
@@ -102,6 +113,8 @@ public:
     void SpeedButton4Click();
     void SpeedButton5Click();
     void ClearRouteClick();
+    void SpinEdit3Change(int Radius);
+    void Clearance1Click();
     void ToolBar1MouseMove();
     void PointMouseMove();
     void StartPointMouseMove();
@@ -132,7 +145,16 @@ public:
 
     // The generators as a list of points, in their order.
     std::vector<TPointRecord> Points() const;
+    // Panel 4 holds the route's figures.
     QString PanelText(int Index) const;
+    // What the legend of the clearance view shows: each band's colour with
+    // the clearances it stands for, as plain text ("5–10").
+    struct TLegendEntry {
+        int Band;
+        QString Range;
+        bool operator==(const TLegendEntry&) const = default;
+    };
+    std::vector<TLegendEntry> LegendEntries() const;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -146,10 +168,26 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
+    void CreateLegendBar();
     void CreatePaintBox();
     QToolButton* AddSpeedButton(const QPixmap& Glyph, int Width, const QString& ToolTip);
     void AddGap(int Width);
     void SetPanelText(int Index, const QString& Text);
+    // LegendEntries as the legend's rich text.
+    QString LegendText() const;
+    // "length L, clearance C" after a found route, empty otherwise.
+    QString RouteFigures() const;
+    // The narrowest width at which the tool bars, the legend's too, and the
+    // status bar keep every control in sight.
+    int SmallestWidth() const;
+    // What the View menu chooses for the edges.
+    TVoronoiDiagram::TEdgeColouring ChosenColouring() const;
+    // An empty diagram that draws on the paint box and looks as the View
+    // menu says.
+    std::unique_ptr<TVoronoiDiagram> NewDiagram();
+    // Sets the diagram's look and the legend from the View menu and the
+    // radius; paints nothing.
+    void ApplyEdgeColouring();
     void ResetDiagram();
     // Asks "Save change?" when the document is modified. True when the
     // caller may go on and drop the document.
@@ -186,7 +224,8 @@ private:
     void TakeOutRoute();
     // Puts the placed Start and Target into the diagram, joins them, paints
     // the picture and searches the route. Quiet: the search's outcome is not
-    // shown in a box (during a drag, where a box would stop the drag).
+    // shown in a box (during a drag, where a box would stop the drag). The
+    // route is for a robot of RobotRadius.
     void PutBackRoute(bool Quiet = false);
     void ShowPreview(int X, int Y);
     // Sets every control from State and the title from the document.
@@ -198,7 +237,7 @@ private:
     std::function<void(TArgs...)> Guarded(void (TForm1::*Handler)(TArgs...));
 
     TDialogs* Dialogs;
-    std::array<QLabel*, 4> Panels{};
+    std::array<QLabel*, 5> Panels{};
     TDrag Drag = TDrag::None;
     std::size_t DragIndex = 0;
     TPointRecord DragFrom;

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -296,3 +298,122 @@ TEST_P(TClickPatchTest, DrawsEveryFigureThatMeetsThePatchAndNothingFarOff)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TClickPatchTest, ::testing::Values(20261217u, 20261218u, 20261219u));
+
+// --- The clearance view ------------------------------------------------------------------
+
+struct TBandCase {
+    double Clearance;
+    double RobotRadius;
+    int Band;
+};
+
+TEST(DrawClearance, EachClearanceFallsInOneBandAndTooNarrowOnesInTheFirst)
+{
+    const double Infinity = std::numeric_limits<double>::infinity();
+    for (const TBandCase& C : std::vector<TBandCase>{{0.0, 0.0, 0},
+                                                     {4.999, 0.0, 0},
+                                                     {5.0, 0.0, 1},
+                                                     {9.999, 0.0, 1},
+                                                     {10.0, 0.0, 2},
+                                                     {20.0, 0.0, 3},
+                                                     {39.999, 0.0, 3},
+                                                     {40.0, 0.0, 4},
+                                                     {80.0, 0.0, 5},
+                                                     {1.0e12, 0.0, 5},
+                                                     {Infinity, 0.0, 5},
+                                                     // The search's own test: an edge as wide as the
+                                                     // robot still takes it.
+                                                     {30.0, 30.0, 3},
+                                                     {30.0, 30.5, 0},
+                                                     {100.0, 50.0, 5},
+                                                     {Infinity, 1.0e6, 5}})
+        EXPECT_EQ(TVoronoiDiagram::ClearanceBandOf(C.Clearance, C.RobotRadius), C.Band)
+            << C.Clearance << " with a robot of " << C.RobotRadius;
+}
+
+TEST(DrawClearance, TheBandsHaveDistinctColoursNoneOfThemTheRoutesOrAMarkers)
+{
+    std::set<TColor> Colours;
+    for (int Band = 0; Band < TVoronoiDiagram::ClearanceBands; ++Band) {
+        Colours.insert(TVoronoiDiagram::ClearanceBandColour(Band));
+        if (Band > 0) {
+            EXPECT_LT(TVoronoiDiagram::ClearanceBandFrom(Band - 1), TVoronoiDiagram::ClearanceBandFrom(Band));
+        }
+    }
+    EXPECT_EQ(Colours.size(), static_cast<std::size_t>(TVoronoiDiagram::ClearanceBands));
+    for (TColor Taken : {clBlack, clSilver, clLime, clRed, clNavy, clWhite, clFuchsia}) EXPECT_FALSE(Colours.count(Taken));
+}
+
+namespace {
+
+std::string BandPen(int Band, const char* Style = "solid")
+{
+    char Colour[16];
+    std::snprintf(Colour, sizeof Colour, "%06X", static_cast<unsigned>(TVoronoiDiagram::ClearanceBandColour(Band)));
+    return std::string("2 ") + Style + " " + Colour;
+}
+
+} // namespace
+
+TEST(DrawClearance, AnEdgeAndItsTraceAreAsWideAsEachOtherInItsBandsColour)
+{
+    TRecordingCanvas Canvas;
+    TVoronoiDiagram Diagram(&Canvas);
+    TUzel A(10.0, 20.0);
+    TUzel B(30.0, 20.0);
+    THrana E(&A, &B, nullptr, nullptr);
+    E.Clearance = 12.0;
+    Diagram.SetEdgeColouring(TVoronoiDiagram::TEdgeColouring::Clearance);
+    Diagram.DrawEdge(&E);
+    Diagram.DrawRemovedEdge(&E);
+    Diagram.SetEdgeColouring(TVoronoiDiagram::TEdgeColouring::Clearance, 12.5);
+    Diagram.DrawEdge(&E);
+    const TFigures Drawn = Figures(Canvas.Calls.begin(), Canvas.Calls.end());
+    ASSERT_EQ(Drawn.Lines.size(), 3u);
+    EXPECT_EQ(std::get<0>(Drawn.Lines[0]), BandPen(2));
+    EXPECT_EQ(std::get<0>(Drawn.Lines[1]), "2 dot C0C0C0");
+    EXPECT_EQ(std::get<0>(Drawn.Lines[2]), BandPen(0));
+}
+
+TEST(DrawClearance, AWholePaintingDrawsTheEdgesBandByBandTheNarrowestLast)
+{
+    TRecordingCanvas Canvas;
+    TVoronoiDiagram Diagram(&Canvas);
+    for (const auto& [X, Y] : TPoints{{5000, 26213}, {-23371, -15607}, {23371, -15607}}) AddAndInsert(Diagram, X, Y);
+    // Spacings from 2 to 200 pixels: clearances in every band.
+    for (const auto& [X, Y] : RandomPixels(20261221, 30, 784, 484)) AddAndInsert(Diagram, X, Y);
+    for (const auto& [X, Y] : TPoints{{400, 300}, {404, 300}, {412, 306}, {430, 290}, {470, 330}, {550, 250}})
+        AddAndInsert(Diagram, X, Y);
+    Canvas.Calls.clear();
+    Diagram.Draw();
+    const Calls Plain = Canvas.Calls;
+
+    Diagram.SetEdgeColouring(TVoronoiDiagram::TEdgeColouring::Clearance, 7.0);
+    Canvas.Calls.clear();
+    Diagram.Draw();
+    const TFigures Drawn = Figures(Canvas.Calls.begin(), Canvas.Calls.end());
+    std::map<std::tuple<int, int, int, int>, std::string> PenOfSegment;
+    std::set<int> BandsSeen;
+    for (const THrana* E : Diagram.Edges) {
+        const int Band = TVoronoiDiagram::ClearanceBandOf(E->Clearance, 7.0);
+        BandsSeen.insert(Band);
+        if (const auto Segment = ScreenSegment(E); Segment != std::tuple{0, 0, 0, 0}) PenOfSegment[Segment] = BandPen(Band);
+    }
+    EXPECT_GE(BandsSeen.size(), 4u);
+    std::vector<std::string> PenRuns;
+    for (const auto& [Pen, X1, Y1, X2, Y2] : Drawn.Lines) {
+        EXPECT_EQ(Pen, PenOfSegment[std::tuple(X1, Y1, X2, Y2)]) << X1 << " " << Y1 << " " << X2 << " " << Y2;
+        if (PenRuns.empty() || PenRuns.back() != Pen) PenRuns.push_back(Pen);
+    }
+    // One run per band, widest first.
+    std::vector<std::string> Expected;
+    for (auto Band = BandsSeen.rbegin(); Band != BandsSeen.rend(); ++Band) Expected.push_back(BandPen(*Band));
+    EXPECT_EQ(PenRuns, Expected);
+    EXPECT_EQ(Drawn.Lines.size(), Figures(Plain.begin(), Plain.end()).Lines.size());
+
+    // Back to plain: the painting of before, call for call.
+    Diagram.SetEdgeColouring(TVoronoiDiagram::TEdgeColouring::Plain);
+    Canvas.Calls.clear();
+    Diagram.Draw();
+    EXPECT_EQ(Canvas.Calls, Plain);
+}

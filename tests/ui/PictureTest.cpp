@@ -25,13 +25,18 @@ class TTraceKeeper final : public TCanvas {
 public:
     struct TLine {
         int X1, Y1, X2, Y2;
+        int Width;
     };
 
     explicit TTraceKeeper(TCanvas& Shown) : Shown(Shown) {}
 
     std::vector<TLine> Traces;
 
-    void SetPenWidth(int Width) override { Shown.SetPenWidth(Width); }
+    void SetPenWidth(int Width) override
+    {
+        PenWidth = Width;
+        Shown.SetPenWidth(Width);
+    }
     void SetPenColor(TColor Color) override { Shown.SetPenColor(Color); }
     void SetPenStyle(TPenStyle Style) override
     {
@@ -49,7 +54,7 @@ public:
     }
     void LineTo(int X, int Y) override
     {
-        if (PenStyle == TPenStyle::psDot) Traces.push_back({PenX, PenY, X, Y});
+        if (PenStyle == TPenStyle::psDot) Traces.push_back({PenX, PenY, X, Y, PenWidth});
         PenX = X;
         PenY = Y;
         Shown.LineTo(X, Y);
@@ -64,6 +69,7 @@ public:
 private:
     TCanvas& Shown;
     TPenStyle PenStyle = TPenStyle::psSolid;
+    int PenWidth = 1;
     int PenX = 0;
     int PenY = 0;
 };
@@ -174,10 +180,10 @@ protected:
         TImageCanvas Reference;
         Reference.Resize(Shown.width(), Shown.height(), Form->PaintBox1->Color);
         Reference.SetBrushColor(Form->PaintBox1->Color);
-        Reference.SetPenWidth(1);
         Reference.SetPenStyle(TPenStyle::psDot);
         Reference.SetPenColor(clSilver);
         for (const TTraceKeeper::TLine& L : Keeper.Traces) {
+            Reference.SetPenWidth(L.Width);
             Reference.MoveTo(L.X1, L.Y1);
             Reference.LineTo(L.X2, L.Y2);
         }
@@ -238,4 +244,46 @@ TEST_F(TClickPictureTest, StartStaysOverTheCellsInsertedAroundIt)
         Form->Diagram->InsertGenerator(Form->Diagram->AddGenerator(X, Y));
     }
     EXPECT_EQ(Form->PaintBox1->Image(), WholePainting());
+}
+
+// The clearance view: edges of different colours overlap where they meet,
+// and a click must draw them again in the order of a whole painting.
+class TClearanceClickPictureTest : public TClickPictureTest {
+protected:
+    TClearanceClickPictureTest() { Form->Clearance1->trigger(); }
+};
+
+TEST_F(TClearanceClickPictureTest, CirclesThatOverlapEachOtherAndTheEdgesAndTraces)
+{
+    // Narrow edges among the close points, wide ones out to the frame.
+    TPoints Points{{300, 200}, {306, 203}, {303, 196}, {309, 198}, {298, 207}, {304, 200}, {301, 204}, {307, 194}};
+    for (const auto& P : RandomPixels(20261222, 40, 160, 100)) Points.emplace_back(P.first + 420, P.second + 260);
+    ExpectEveryClickLeavesAWholePainting(Points);
+}
+
+TEST_F(TClearanceClickPictureTest, SparsePointsWithARobotThatFitsOnlyTheWiderEdges)
+{
+    Form->SpinEdit3->setValue(12);
+    TPoints Points{{0, 0}, {783, 483}, {392, 242}, {-40, 200}, {783, 0}, {0, 483}, {820, 300}, {391, 3}};
+    for (const auto& P : RandomPixels(20261223, 60, 784, 484)) Points.push_back(P);
+    ExpectEveryClickLeavesAWholePainting(Points);
+}
+
+TEST_F(TPictureTest, TheClearanceViewOnAndOffAgainGivesThePlainPictureBack)
+{
+    for (const auto& [X, Y] : TPoints{{120, 80}, {640, 300}, {333, 222}, {50, 400}, {340, 230}}) Click(X, Y);
+    Form->PaintBox1->Repaint();
+    const QImage Plain = Form->PaintBox1->Image().copy();
+    const QRect Area = Form->PaintBox1->geometry();
+    Form->Clearance1->trigger();
+    QApplication::processEvents();
+    EXPECT_NE(Form->PaintBox1->Image(), Plain);
+    // The legend takes its room from the bottom of the drawing area: the
+    // picture stays where it was.
+    EXPECT_EQ(Form->PaintBox1->geometry().topLeft(), Area.topLeft());
+    EXPECT_EQ(Form->PaintBox1->width(), Area.width());
+    Form->Clearance1->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Form->PaintBox1->geometry(), Area);
+    EXPECT_EQ(Form->PaintBox1->Image(), Plain);
 }

@@ -284,9 +284,32 @@ TEST_F(TWindowTest, EveryControlStaysVisibleAtTheSmallestSize)
     EXPECT_GE(Form->width(), Form->minimumWidth());
     for (QWidget* Control : std::initializer_list<QWidget*>{Form->SpeedButton1, Form->SpeedButton3,
                                                              Form->SpeedButton4, Form->SpinEdit1, Form->SpinEdit2,
-                                                             Form->SpeedButton5, Form->SpeedButton6})
+                                                             Form->SpeedButton5, Form->SpeedButton6, Form->Label5,
+                                                             Form->SpinEdit3})
         EXPECT_TRUE(Control->isVisible() && Form->rect().contains(Control->mapTo(Form.get(), Control->rect().bottomRight())))
             << Control->objectName().toStdString();
+}
+
+TEST_F(TWindowTest, TheLegendAndTheRouteFiguresStayInSightAtTheSmallestSize)
+{
+    Form->Clearance1->trigger();
+    Form->SpeedButton3->click();
+    Click(100, 100);
+    Click(600, 400);
+    ASSERT_FALSE(Form->PanelText(4).isEmpty());
+    Form->resize(Form->minimumSize());
+    QApplication::processEvents();
+    std::vector<QWidget*> Shown{Form->Legend};
+    for (QLabel* Panel : Form->StatusBar1->findChildren<QLabel*>()) Shown.push_back(Panel);
+    ASSERT_EQ(Shown.size(), 6u);
+    for (QWidget* Item : Shown) {
+        EXPECT_TRUE(Item->isVisible());
+        EXPECT_TRUE(Form->rect().contains(QRect(Item->mapTo(Form.get(), QPoint(0, 0)), Item->size())))
+            << Item->metaObject()->className() << " " << Item->property("text").toString().toStdString();
+    }
+    // The figures have room for their text.
+    const QLabel* Figures = Form->StatusBar1->findChildren<QLabel*>().at(4);
+    EXPECT_GE(Figures->contentsRect().width(), Figures->fontMetrics().horizontalAdvance(Figures->text()));
 }
 
 TEST_F(TWindowTest, ToolsAreCheckableAndExplainThemselves)
