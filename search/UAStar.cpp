@@ -83,6 +83,7 @@ void TAStar::Search(TUzel* S, TUzel* T)
         Messages->Information(std::string(NoRouteText) + "\n\n" + Misfit);
         return;
     }
+    FindCellExits();
     {
         // The marks go even when the search is cut short by an exception, so
         // that no later search finds a node already marked.
@@ -183,35 +184,74 @@ void TAStar::ExpandNode(TUzel* Node)
         if (E) __builtin_prefetch(Node == E->Node1 ? E->Node2 : E->Node1);
     for (const THrana* E : Node->Edges) {
         if (!E || !Fits(E)) continue;
-        TUzel* Neighbour = Node == E->Node1 ? E->Node2 : E->Node1;
-        // An edge from the node to itself leads nowhere, and an expanded
-        // node is never reopened.
-        if (!Neighbour || Neighbour == Node || Neighbour->SearchMark == TUzel::TSearchMark::Closed) continue;
-        // The way to Neighbour through Node; its length is the same both
-        // ways to the last bit, as the squares of opposite differences are.
-        const double Way = Distance(Node, Neighbour) + Node->PathCost;
-        const double Estimate = Way + Distance(Neighbour, Target);
-        if (Neighbour->SearchMark == TUzel::TSearchMark::None) {
+        Reach(Node, Node == E->Node1 ? E->Node2 : E->Node1);
+    }
+    if (Node == Start)
+        for (TUzel* Corner : StartCorners) Reach(Node, Corner);
+    if (!TargetCorners.empty() && std::find(TargetCorners.begin(), TargetCorners.end(), Node) != TargetCorners.end())
+        Reach(Node, Target);
+}
+
+void TAStar::Reach(TUzel* Node, TUzel* Neighbour)
+{
+    // An edge from the node to itself leads nowhere, and an expanded node
+    // is never reopened.
+    if (!Neighbour || Neighbour == Node || Neighbour->SearchMark == TUzel::TSearchMark::Closed) return;
+    // The way to Neighbour through Node; its length is the same both ways
+    // to the last bit, as the squares of opposite differences are.
+    const double Way = Distance(Node, Neighbour) + Node->PathCost;
+    const double Estimate = Way + Distance(Neighbour, Target);
+    if (Neighbour->SearchMark == TUzel::TSearchMark::None) {
+        Neighbour->Predecessor = Node;
+        Neighbour->EstimatedCost = static_cast<float>(Estimate);
+        Neighbour->PathCost = static_cast<float>(Way);
+        Open(Neighbour);
+        // Most nodes reached are expanded later: their lists of edges are
+        // asked for now, while the node itself is at hand.
+        __builtin_prefetch(Neighbour->Edges.data());
+    } else {
+        // Waiting for expansion: take the way through Node when it is
+        // shorter. Its place among equal costs stays that of its first
+        // reaching.
+        const float Cost = static_cast<float>(Estimate);
+        if (Cost < Neighbour->EstimatedCost) {
             Neighbour->Predecessor = Node;
-            Neighbour->EstimatedCost = static_cast<float>(Estimate);
+            Neighbour->EstimatedCost = Cost;
             Neighbour->PathCost = static_cast<float>(Way);
-            Open(Neighbour);
-            // Most nodes reached are expanded later: their lists of edges
-            // are asked for now, while the node itself is at hand.
-            __builtin_prefetch(Neighbour->Edges.data());
-        } else {
-            // Waiting for expansion: take the way through Node when it is
-            // shorter. Its place among equal costs stays that of its first
-            // reaching.
-            const float Cost = static_cast<float>(Estimate);
-            if (Cost < Neighbour->EstimatedCost) {
-                Neighbour->Predecessor = Node;
-                Neighbour->EstimatedCost = Cost;
-                Neighbour->PathCost = static_cast<float>(Way);
-                Push(Neighbour, Neighbour->SearchOrder);
-            }
+            Push(Neighbour, Neighbour->SearchOrder);
         }
     }
+}
+
+// A cell is convex, so from a point of it the robot can drive straight to
+// any corner of it; it fits when the straight way keeps the radius from
+// the cell's generator, the nearest one all along it.
+std::vector<TUzel*> TAStar::CornersWithin(const TUzel* Point, const TGenerator* Cell) const
+{
+    std::vector<TUzel*> Corners;
+    if (!Point || !Cell) return Corners;
+    for (const THrana* E : Cell->Edges)
+        for (TUzel* Corner : {E->Node1, E->Node2}) {
+            if (Corner == Point || Corner->Exact.Kind == TNodeKind::Far) continue;
+            if (std::find(Corners.begin(), Corners.end(), Corner) != Corners.end()) continue;
+            if (TVoronoiDiagram::NearestOnSegment(Cell, Point, Corner).Distance < Robot.Radius) continue;
+            Corners.push_back(Corner);
+        }
+    return Corners;
+}
+
+// The join leaves Start one way only, towards Target. When a robot does
+// not fit along any of Start's edges, it may still leave its cell by a
+// corner; likewise into Target's cell. With edges it fits along, or with
+// no radius at all, the graph is the joined one, unchanged.
+void TAStar::FindCellExits()
+{
+    if (!(Robot.Radius > 0.0) || !Start || !Target) return;
+    const auto NoEdgeFits = [this](const TUzel* Point) {
+        return std::none_of(Point->Edges.begin(), Point->Edges.end(), [this](const THrana* E) { return Fits(E); });
+    };
+    if (NoEdgeFits(Start)) StartCorners = CornersWithin(Start, Robot.StartCell);
+    if (NoEdgeFits(Target)) TargetCorners = CornersWithin(Target, Robot.TargetCell);
 }
 
 TUzel* TAStar::FindByPosition(const TUzel* Node, const std::vector<TUzel*>& List)
@@ -266,7 +306,6 @@ void TAStar::MeasureRoute()
 {
     Length = 0.0;
     Clearance = std::numeric_limits<double>::infinity();
-    const THrana* Narrowest = nullptr;
     // From Start on, as the route is walked, so that the length is summed
     // in the order a reader of the route would sum it.
     for (std::size_t I = PathList.size(); I-- > 0;) {
@@ -274,15 +313,22 @@ void TAStar::MeasureRoute()
         if (!N->Predecessor) continue;
         Length += Distance(N->Predecessor, N);
         const THrana* E = RouteEdge(N);
-        if (E && (!Narrowest || E->Clearance < Clearance)) {
-            Narrowest = E;
-            Clearance = E->Clearance;
+        // No edge: a way straight across Start's or Target's cell.
+        const TVoronoiDiagram::TNearestPoint Near = E ? NarrowestPointOf(E) : AcrossCellPoint(N->Predecessor, N);
+        const double StepClearance = E ? E->Clearance : Near.Distance;
+        if (StepClearance < Clearance) {
+            Clearance = StepClearance;
+            NarrowestX = Near.X;
+            NarrowestY = Near.Y;
         }
     }
-    if (!Narrowest || !std::isfinite(Clearance)) return;
-    const TVoronoiDiagram::TNearestPoint P = NarrowestPointOf(Narrowest);
-    NarrowestX = P.X;
-    NarrowestY = P.Y;
+}
+
+TVoronoiDiagram::TNearestPoint TAStar::AcrossCellPoint(const TUzel* From, const TUzel* To) const
+{
+    const TGenerator* Cell = From == Start ? Robot.StartCell : Robot.TargetCell;
+    if (!Cell) return {From->X, From->Y, std::numeric_limits<double>::infinity()};
+    return TVoronoiDiagram::NearestOnSegment(Cell, From, To);
 }
 
 // An edge's clearance is its distance from its own generators, or, for an

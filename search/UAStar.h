@@ -121,6 +121,15 @@ private:
     TUzel* SelectBestOpen();
     // Reaches the neighbours of Node.
     void ExpandNode(TUzel* Node);
+    // Reaches Neighbour from Node, or finds a shorter way to it.
+    void Reach(TUzel* Node, TUzel* Neighbour);
+    // The corners of Cell that a robot at Point can drive to straight.
+    std::vector<TUzel*> CornersWithin(const TUzel* Point, const TGenerator* Cell) const;
+    // Fills StartCorners and TargetCorners when the robot needs them.
+    void FindCellExits();
+    // The point of the straight way From-To across Start's or Target's
+    // cell nearest to that cell's generator.
+    TVoronoiDiagram::TNearestPoint AcrossCellPoint(const TUzel* From, const TUzel* To) const;
     // Marks Node open, reached now, and puts it on the heap.
     void Open(TUzel* Node);
     // Puts Node on the heap at its EstimatedCost, unless it can never be
@@ -149,6 +158,11 @@ private:
     TCanvas* Canvas;
     TMessages* Messages;
     TRobot Robot;
+    // Where a robot that fits along none of Start's (Target's) edges may
+    // leave Start's cell (enter Target's): its corners within straight
+    // reach.
+    std::vector<TUzel*> StartCorners;
+    std::vector<TUzel*> TargetCorners;
     // The top is the entry with the smallest (Cost, Order).
     TQuadHeap<TEntry> Heap;
     // Every node marked, in the order reached: a node's SearchOrder is its

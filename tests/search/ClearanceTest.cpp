@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
+#include <queue>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,6 +44,65 @@ double Tolerance(const THrana* E, double Expected)
     const double Reach = std::max({std::fabs(E->Node1->X), std::fabs(E->Node1->Y), std::fabs(E->Node2->X),
                                    std::fabs(E->Node2->Y), Expected, 1.0});
     return 1e-12 * Reach;
+}
+
+const TGenerator* NearestGenerator(const TVoronoiDiagram& Diagram, const TUzel* P)
+{
+    const TGenerator* Best = nullptr;
+    for (const auto& G : Diagram.Generators)
+        if (!Best || TVoronoiDiagram::Distance(G.get(), P) < TVoronoiDiagram::Distance(Best, P)) Best = G.get();
+    return Best;
+}
+
+// The shortest way for a robot of radius Radius over the joined graph: the
+// edges at least Radius wide, and, from a Start (into a Target) none of
+// whose edges is that wide, the straight ways to the corners of its cell
+// that keep the radius from the cell's generator. A plain Dijkstra.
+std::optional<double> RobotShortest(const TVoronoiDiagram& Diagram, double Radius)
+{
+    std::map<const TUzel*, std::vector<std::pair<const TUzel*, double>>> Extra;
+    const auto Exits = [&](const TUzel* Point, bool Leaving) {
+        for (const THrana* E : Point->Edges)
+            if (E->Clearance >= Radius) return;
+        const TGenerator* Cell = NearestGenerator(Diagram, Point);
+        if (!Cell) return;
+        for (const THrana* E : Cell->Edges)
+            for (const TUzel* Corner : {E->Node1, E->Node2}) {
+                if (IsFarNode(Corner) || Corner == Point) continue;
+                if (SegmentDistance(Cell->X, Cell->Y, Point, Corner) < Radius) continue;
+                const double Length = TVoronoiDiagram::Distance(Point, Corner);
+                if (Leaving)
+                    Extra[Point].emplace_back(Corner, Length);
+                else
+                    Extra[Corner].emplace_back(Point, Length);
+            }
+    };
+    Exits(Diagram.Start, true);
+    Exits(Diagram.Target, false);
+    std::map<const TUzel*, double> Best{{Diagram.Start, 0.0}};
+    using TItem = std::pair<double, const TUzel*>;
+    std::priority_queue<TItem, std::vector<TItem>, std::greater<>> Queue;
+    Queue.push({0.0, Diagram.Start});
+    while (!Queue.empty()) {
+        const auto [D, N] = Queue.top();
+        Queue.pop();
+        if (D > Best[N]) continue;
+        if (N == Diagram.Target) return D;
+        std::vector<std::pair<const TUzel*, double>> Next = Extra[N];
+        for (const THrana* E : N->Edges)
+            if (E->Clearance >= Radius) {
+                const TUzel* M = E->Node1 == N ? E->Node2 : E->Node1;
+                Next.emplace_back(M, TVoronoiDiagram::Distance(N, M));
+            }
+        for (const auto& [M, Length] : Next) {
+            const auto It = Best.find(M);
+            if (It == Best.end() || D + Length < It->second) {
+                Best[M] = D + Length;
+                Queue.push({D + Length, M});
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 struct TSet {
@@ -132,8 +193,7 @@ TEST_P(ClearanceTest, RoutesKeepTheRadiusAndAreShortestAmongThoseThatDo)
                 EXPECT_EQ(Messages.Informations[0].rfind("Cesta nenalezena\n\n", 0), 0u);
                 continue;
             }
-            const std::optional<double> Shortest =
-                ShortestPathLength(Diagram, Diagram.Start, Diagram.Target, Radius);
+            const std::optional<double> Shortest = RobotShortest(Diagram, Radius);
             if (Route.empty()) {
                 // A way over far nodes stands for none.
                 if (Shortest) {
@@ -145,6 +205,10 @@ TEST_P(ClearanceTest, RoutesKeepTheRadiusAndAreShortestAmongThoseThatDo)
             EXPECT_NEAR(Search.Length, *Shortest, 1e-5 * *Shortest);
             EXPECT_EQ(Search.Length, RouteLength(Route));
             EXPECT_GE(Search.Clearance, Radius);
+            if (Radius == 0.0) {
+                const TAStar Plain(Diagram.Start, Diagram.Target);
+                EXPECT_EQ(Search.PathList, Plain.PathList);
+            }
             // The narrowest point lies that far from its nearest generator.
             long double Nearest = std::numeric_limits<long double>::infinity();
             for (const auto& G : Diagram.Generators)
@@ -234,6 +298,34 @@ TEST_F(CorridorTest, NoRouteSaysWhy)
         EXPECT_TRUE(Search.PathList.empty());
         EXPECT_EQ(Messages.Informations, std::vector<std::string>{std::string("Cesta nenalezena\n\n") + C.Why});
     }
+}
+
+// The join leaves Start towards Target only, here straight into a gap in a
+// wall too narrow for the robot; it leaves by a corner of its cell instead
+// and goes round the wall, and comes into Target's cell by a corner too.
+TEST(RobotRoute, LeavesStartsCellByACornerWhenTheJoinsWayIsTooNarrow)
+{
+    TPoints Wall;
+    for (int Y = 100; Y <= 380; Y += 20)
+        if (Y != 240) Wall.emplace_back(400, Y);
+    TVoronoiDiagram Diagram;
+    ASSERT_EQ(BuildDiagram(Diagram, Wall), "");
+    PlaceStartTarget(Diagram, 300, 243, 500, 237);
+    Diagram.JoinStartTarget();
+    TRecordingMessages Messages;
+    const TAStar Narrow(Diagram.Start, Diagram.Target, nullptr, &Messages, RobotIn(Diagram, 19.0));
+    EXPECT_NEAR(Narrow.Length, std::hypot(200.0, 6.0), 1e-9) << "through the gap";
+
+    const TAStar Wide(Diagram.Start, Diagram.Target, nullptr, &Messages, RobotIn(Diagram, 25.0));
+    ASSERT_FALSE(Wide.PathList.empty());
+    EXPECT_TRUE(Messages.Informations.empty());
+    EXPECT_GE(Wide.Clearance, 25.0);
+    EXPECT_EQ(Wide.Length, *RobotShortest(Diagram, 25.0));
+    const std::vector<const TUzel*> Route = RouteOf(Wide);
+    const TGenerator* StartCell = NearestGenerator(Diagram, Diagram.Start);
+    bool ACorner = false;
+    for (const THrana* E : StartCell->Edges) ACorner = ACorner || E->Node1 == Route[1] || E->Node2 == Route[1];
+    EXPECT_TRUE(ACorner) << "the first step goes to " << Route[1]->X << " " << Route[1]->Y;
 }
 
 // Start inside a ring of points whose gaps are all narrower than the robot.
