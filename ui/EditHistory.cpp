@@ -22,6 +22,8 @@ void RevertEdit(std::vector<TPointRecord>& Points, const TEdit& Edit)
 
 void TEditHistory::Done(const TEdit& Edit)
 {
+    // The saved state lay among the changes undone, which go now.
+    if (SavedDepth && *SavedDepth > Past.size()) SavedDepth.reset();
     Past.push_back(Edit);
     Undone.clear();
 }
@@ -48,4 +50,5 @@ void TEditHistory::Clear()
 {
     Past.clear();
     Undone.clear();
+    SavedDepth.reset();
 }

@@ -34,9 +34,19 @@ public:
     std::optional<TEdit> Redo();
     bool CanUndo() const { return !Past.empty(); }
     bool CanRedo() const { return !Undone.empty(); }
+    // Forgets every change, and where the points were last saved.
     void Clear();
+
+    // The points as they stand now are those of their file (just saved or
+    // read); undoing or redoing back to here makes them so again.
+    void MarkSaved() { SavedDepth = Past.size(); }
+    // Whether the points are those of their file: never after a change
+    // made while the saved state was undone, which can then not come back.
+    bool AtSaved() const { return SavedDepth == Past.size(); }
 
 private:
     std::vector<TEdit> Past;
     std::vector<TEdit> Undone;
+    // How many changes stood done when the points were last saved.
+    std::optional<std::size_t> SavedDepth;
 };

@@ -443,7 +443,7 @@ void TForm1::FormCreate()
     Diagram = NewDiagram();
     InsertFrameGenerators();
     SpeedButton1Click();
-    Modified = false;
+    MarkUnmodified();
     UpdateControls();
 }
 
@@ -656,7 +656,7 @@ void TForm1::StepThroughHistory(const TEdit& Edit, void (*Step)(std::vector<TPoi
     std::vector<TPointRecord> NewPoints = Points();
     Step(NewPoints, Edit);
     ChangePoints(NewPoints);
-    Modified = true;
+    Modified = !History.AtSaved();
 }
 
 std::optional<std::size_t> TForm1::GeneratorUnder(int X, int Y) const
@@ -971,7 +971,7 @@ void TForm1::ResetDiagram()
         Modified = true;
         return;
     }
-    Modified = false;
+    MarkUnmodified();
 }
 
 void TForm1::NewDocument(const std::vector<TPointRecord>& NewPoints)
@@ -1026,11 +1026,17 @@ bool TForm1::SaveFileAs()
     return true;
 }
 
+void TForm1::MarkUnmodified()
+{
+    Modified = false;
+    History.MarkSaved();
+}
+
 void TForm1::WritePointFile(const std::string& Name)
 {
     SaveFileSafely(Name, FormatPointText(Points()));
     FileName = Name;
-    Modified = false;
+    MarkUnmodified();
 }
 
 TForm1::TOpened TForm1::OpenFile()
@@ -1078,8 +1084,12 @@ bool TForm1::ReadFileIntoDiagram(const std::string& Name)
     // Only the whole file is the file: a part of it is saved under a name
     // the user gives, never over the file it came from.
     const bool Complete = Whole && !BadLine;
-    if (Complete) FileName = Name;
-    Modified = !Complete;
+    if (Complete) {
+        FileName = Name;
+        MarkUnmodified();
+    } else {
+        Modified = true;
+    }
     if (BadLine) std::rethrow_exception(BadLine);
     return Whole;
 }

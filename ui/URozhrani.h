@@ -193,6 +193,9 @@ private:
     // caller may go on and drop the document.
     bool MayDropDocument();
     void WritePointFile(const std::string& Name);
+    // The points are now those of their file: not modified, and undoing
+    // back to here makes them so again.
+    void MarkUnmodified();
     // Reads the file's records, showing the progress, and then makes them
     // the document, built and painted. False when the user stopped the
     // read. A file that cannot be opened leaves the document as it was; a

@@ -147,6 +147,32 @@ TEST_F(TEditTest, AClickOnAGeneratorAddsNothingAndChangesNothing)
     EXPECT_EQ(Generators(), FramePlus({{100, 100}}));
 }
 
+// Undo and Redo tell whether the points are back to those last saved.
+TEST_F(TEditTest, TheModifiedMarkFollowsUndoAndRedoToTheSavedPoints)
+{
+    ClickAll({{100, 100}, {300, 120}});
+    Dialogs.Files.push_back(PathOf("a.txt"));
+    Form->Save1->trigger();
+    struct TStep {
+        char Action;
+        bool Modified;
+    };
+    // A: a new point; U: Undo; R: Redo.
+    const std::vector<TStep> Steps = {{'A', true},  {'U', false}, {'R', true},  {'U', false}, {'U', true},
+                                      {'R', false}, {'A', true},  {'U', false}, {'U', true},  {'A', true},
+                                      {'U', true},  {'R', true}};
+    int X = 400;
+    for (std::size_t I = 0; I < Steps.size(); ++I) {
+        switch (Steps[I].Action) {
+        case 'A': Click(X += 20, 300); break;
+        case 'U': Form->Undo1->trigger(); break;
+        case 'R': Form->Redo1->trigger(); break;
+        }
+        EXPECT_EQ(Form->Modified, Steps[I].Modified) << "after step " << I << " '" << Steps[I].Action << "'";
+        EXPECT_EQ(Form->isWindowModified(), Steps[I].Modified);
+    }
+}
+
 // --- Start, Target and the route ---------------------------------------------------------
 
 TEST_F(TEditTest, DraggingStartOrTargetSearchesTheRouteAgain)

@@ -83,9 +83,9 @@ TEST_P(TSequenceTest, EndsInTheStateOfTheTable)
     // route takes out what is placed.
     EXPECT_TRUE(Form->SpeedButton1->isEnabled() && Form->SpeedButton3->isEnabled() &&
                 Form->SpeedButton4->isEnabled() && Form->SpeedButton5->isEnabled());
-    // Placing Start or Target is no change to the points.
-    EXPECT_EQ(Form->Modified, std::string(C.Steps).find_first_of("PUR") != std::string::npos &&
-                                  (C.Added > 0 || C.Undo || C.Redo));
+    // Placing Start or Target is no change to the points, and undoing every
+    // change gives back the points of the fresh window.
+    EXPECT_EQ(Form->Modified, C.Added > 0);
     EXPECT_EQ(MismatchWithPoints(), "");
 }
 
