@@ -107,12 +107,10 @@ const TGenerator* OtherGenerator(const THrana* E, const TGenerator* G)
 // (Px, Py): exact for that pixel, which lies within a pixel of the point.
 const TGenerator* NearestToPixel(const TNewPoint& Point, double Px, double Py)
 {
-    const auto& Generators = Point.Diagram.Generators;
-    if (Generators.size() == 1) return Generators.front().get();
     const double X = std::nearbyint(std::clamp(Point.X + Px, Int32Low, Int32High));
     const double Y = std::nearbyint(std::clamp(Point.Y + Py, Int32Low, Int32High));
     const TUzel Pixel(X, Y);
-    return Point.Diagram.NearestGeneratorToNode(&Pixel);
+    return Point.Diagram.CellOf(&Pixel);
 }
 
 // The generator nearest to (Px, Py). Whenever a generator is not the

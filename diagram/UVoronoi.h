@@ -79,7 +79,16 @@ public:
         double Distance;
     };
     static TNearestPoint NearestOnSegment(const TGenerator* G, const TUzel* A, const TUzel* B);
+    // The point of E nearest to the generators it keeps apart, and how far:
+    // its own two, or for an edge that joins Start or Target (inside one
+    // cell) that cell's, found among StartCell, TargetCell and the cells
+    // that meet at the edge's ends, which always include it.
+    static TNearestPoint NearestToGenerators(const THrana* E, const TGenerator* StartCell,
+                                             const TGenerator* TargetCell);
     TGenerator* NearestGeneratorToNode(const TUzel* N) const;
+    // The generator whose cell holds N: its nearest one, the only one when
+    // there is one, nil when there is none.
+    TGenerator* CellOf(const TUzel* N) const;
 
     // --- Whole point sets (UVoronoiBulk.cpp) ------------------------------
     // Adds Points as AddGenerator does, in their order (refused ones are
@@ -253,8 +262,6 @@ private:
 
 private:
     // --- Joining Start and Target (UVoronoiJoin.cpp) -------------------------
-    // The cell that holds N (NearestGeneratorToNode).
-    TGenerator* CellOf(const TUzel* N) const;
     // When another node stands exactly at Point's position, Point takes its
     // place in the graph: that node's edges end at Point and it is freed.
     void TakeOverNodeAt(TUzel* Point);

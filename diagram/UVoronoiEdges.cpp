@@ -7,7 +7,6 @@
 
 #include "FarEnds.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -131,11 +130,8 @@ THrana* TVoronoiDiagram::AddNewEdge(TUzel* NA, TUzel* NB, TGenerator* Generator1
 {
     auto Owned = std::make_unique<THrana>(NA, NB, Generator1, Generator2);
     THrana* E = Owned.get();
-    // Both generators are equally far from every point of the edge; the
-    // smaller of the two rounded distances makes the figure independent of
-    // the order they are named in.
-    for (const TGenerator* G : {Generator1, Generator2})
-        if (G) E->Clearance = std::min(E->Clearance, NearestOnSegment(G, NA, NB).Distance);
+    // A joining edge gets its clearance from the join.
+    if (Generator1 && Generator2) E->Clearance = NearestToGenerators(E, nullptr, nullptr).Distance;
     if (FirstLinked) FirstLinked->Edges.push_back(E);
     if (SecondLinked) SecondLinked->Edges.push_back(E);
     NA->Edges.push_back(E);

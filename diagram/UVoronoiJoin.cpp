@@ -384,30 +384,12 @@ void TVoronoiDiagram::JoinStartTarget()
     SetJoinClearances(GS, GT);
 }
 
-// A joining edge lies inside one cell, whose generator is nearer than any
-// other to each of its points: the least distance to the edge over a few
-// generators that include that one is the distance from that one. Start's
-// and Target's cells and the cells that meet at each end of the edge
-// (where it reaches a border) are always among them.
 void TVoronoiDiagram::SetJoinClearances(const TGenerator* StartCell, const TGenerator* TargetCell)
 {
     for (TUzel* Point : {Start, Target}) {
         if (!Point) continue;
-        for (THrana* E : Point->Edges) {
-            if (IsBorderEdge(E)) continue;
-            double Least = std::numeric_limits<double>::infinity();
-            const auto Consider = [&](const TGenerator* G) {
-                if (G) Least = std::min(Least, NearestOnSegment(G, E->Node1, E->Node2).Distance);
-            };
-            Consider(StartCell);
-            Consider(TargetCell);
-            for (const TUzel* End : {E->Node1, E->Node2})
-                for (const THrana* Border : End->Edges) {
-                    Consider(Border->Generator1);
-                    Consider(Border->Generator2);
-                }
-            E->Clearance = Least;
-        }
+        for (THrana* E : Point->Edges)
+            if (!IsBorderEdge(E)) E->Clearance = NearestToGenerators(E, StartCell, TargetCell).Distance;
     }
 }
 
@@ -425,10 +407,6 @@ TUzel* TVoronoiDiagram::JoinAtFirstCrossing(TGenerator* Cell, TUzel* Point, bool
     return ApartFromOther ? JoinToNearestBorderPoint(Cell, Point) : nullptr;
 }
 
-TGenerator* TVoronoiDiagram::CellOf(const TUzel* N) const
-{
-    return NearestGeneratorToNode(N);
-}
 
 void TVoronoiDiagram::TakeOverNodeAt(TUzel* Point)
 {

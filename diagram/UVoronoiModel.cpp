@@ -107,6 +107,43 @@ TVoronoiDiagram::TNearestPoint TVoronoiDiagram::NearestOnSegment(const TGenerato
     return {X, Y, Length(X - Gx, Y - Gy)};
 }
 
+// A joining edge lies inside one cell, whose generator is nearer than any
+// other to each of its points: of a few generators that include that one,
+// the nearest to the edge is that one.
+TVoronoiDiagram::TNearestPoint TVoronoiDiagram::NearestToGenerators(const THrana* E, const TGenerator* StartCell,
+                                                                    const TGenerator* TargetCell)
+{
+    const TGenerator* G1 = E->Generator1;
+    const TGenerator* G2 = E->Generator2;
+    if (G1 && G2) {
+        // Both are equally far from every point of the edge; the one first
+        // by position makes the figure independent of the order they are
+        // named in, at the cost of one distance.
+        const bool FirstIsFirst = G1->X != G2->X ? G1->X < G2->X : G1->Y < G2->Y;
+        return NearestOnSegment(FirstIsFirst ? G1 : G2, E->Node1, E->Node2);
+    }
+    TNearestPoint Best{E->Node1->X, E->Node1->Y, std::numeric_limits<double>::infinity()};
+    const auto Consider = [&](const TGenerator* G) {
+        if (!G) return;
+        const TNearestPoint P = NearestOnSegment(G, E->Node1, E->Node2);
+        if (P.Distance < Best.Distance) Best = P;
+    };
+    Consider(StartCell);
+    Consider(TargetCell);
+    for (const TUzel* End : {E->Node1, E->Node2})
+        for (const THrana* Border : End->Edges) {
+            Consider(Border->Generator1);
+            Consider(Border->Generator2);
+        }
+    return Best;
+}
+
+TGenerator* TVoronoiDiagram::CellOf(const TUzel* N) const
+{
+    if (Generators.size() == 1) return Generators.front().get();
+    return NearestGeneratorToNode(N);
+}
+
 // Exact squared distances: no rounding can make a farther generator the
 // nearest, which the insertion's walk relies on. No generator is too far
 // away to be a neighbour.

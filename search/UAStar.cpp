@@ -24,14 +24,6 @@ double Distance(const TUzel* A, const TUzel* B)
     return TVoronoiDiagram::Distance(A, B);
 }
 
-// The generator nearest to N: with fewer than two there is no index to ask.
-const TGenerator* CellOf(const TVoronoiDiagram& Diagram, const TUzel* N)
-{
-    if (!N || Diagram.Generators.empty()) return nullptr;
-    if (Diagram.Generators.size() == 1) return Diagram.Generators.front().get();
-    return Diagram.NearestGeneratorToNode(N);
-}
-
 std::string Fixed(double Value)
 {
     char Text[64];
@@ -45,8 +37,8 @@ TRobot RobotIn(const TVoronoiDiagram& Diagram, double Radius)
 {
     TRobot Robot;
     Robot.Radius = Radius;
-    Robot.StartCell = CellOf(Diagram, Diagram.Start);
-    Robot.TargetCell = CellOf(Diagram, Diagram.Target);
+    Robot.StartCell = Diagram.Start ? Diagram.CellOf(Diagram.Start) : nullptr;
+    Robot.TargetCell = Diagram.Target ? Diagram.CellOf(Diagram.Target) : nullptr;
     if (Robot.StartCell) Robot.StartClearance = TVoronoiDiagram::Distance(Robot.StartCell, Diagram.Start);
     if (Robot.TargetCell) Robot.TargetClearance = TVoronoiDiagram::Distance(Robot.TargetCell, Diagram.Target);
     return Robot;
@@ -306,22 +298,33 @@ void TAStar::MeasureRoute()
 {
     Length = 0.0;
     Clearance = std::numeric_limits<double>::infinity();
+    const THrana* NarrowestEdge = nullptr;
+    TVoronoiDiagram::TNearestPoint Narrowest{0.0, 0.0, Clearance};
     // From Start on, as the route is walked, so that the length is summed
     // in the order a reader of the route would sum it.
     for (std::size_t I = PathList.size(); I-- > 0;) {
         const TUzel* N = PathList[I];
         if (!N->Predecessor) continue;
         Length += Distance(N->Predecessor, N);
-        const THrana* E = RouteEdge(N);
-        // No edge: a way straight across Start's or Target's cell.
-        const TVoronoiDiagram::TNearestPoint Near = E ? NarrowestPointOf(E) : AcrossCellPoint(N->Predecessor, N);
-        const double StepClearance = E ? E->Clearance : Near.Distance;
-        if (StepClearance < Clearance) {
-            Clearance = StepClearance;
-            NarrowestX = Near.X;
-            NarrowestY = Near.Y;
+        if (const THrana* E = RouteEdge(N)) {
+            if (E->Clearance < Clearance) {
+                Clearance = E->Clearance;
+                NarrowestEdge = E;
+            }
+        } else {
+            // No edge: a way straight across Start's or Target's cell.
+            const TVoronoiDiagram::TNearestPoint Near = AcrossCellPoint(N->Predecessor, N);
+            if (Near.Distance < Clearance) {
+                Clearance = Near.Distance;
+                NarrowestEdge = nullptr;
+                Narrowest = Near;
+            }
         }
     }
+    // Where on the narrowest edge, found once for that edge alone.
+    if (NarrowestEdge) Narrowest = TVoronoiDiagram::NearestToGenerators(NarrowestEdge, Robot.StartCell, Robot.TargetCell);
+    NarrowestX = Narrowest.X;
+    NarrowestY = Narrowest.Y;
 }
 
 TVoronoiDiagram::TNearestPoint TAStar::AcrossCellPoint(const TUzel* From, const TUzel* To) const
@@ -331,27 +334,3 @@ TVoronoiDiagram::TNearestPoint TAStar::AcrossCellPoint(const TUzel* From, const 
     return TVoronoiDiagram::NearestOnSegment(Cell, From, To);
 }
 
-// An edge's clearance is its distance from its own generators, or, for an
-// edge that joins Start or Target, from the nearest of the cells around
-// it: the same generators are asked here, and the nearest one decides.
-TVoronoiDiagram::TNearestPoint TAStar::NarrowestPointOf(const THrana* E) const
-{
-    TVoronoiDiagram::TNearestPoint Best{E->Node1->X, E->Node1->Y, std::numeric_limits<double>::infinity()};
-    const auto Consider = [&](const TGenerator* G) {
-        if (!G) return;
-        const TVoronoiDiagram::TNearestPoint P = TVoronoiDiagram::NearestOnSegment(G, E->Node1, E->Node2);
-        if (P.Distance < Best.Distance) Best = P;
-    };
-    Consider(E->Generator1);
-    Consider(E->Generator2);
-    if (!E->Generator1 && !E->Generator2) {
-        Consider(Robot.StartCell);
-        Consider(Robot.TargetCell);
-        for (const TUzel* End : {E->Node1, E->Node2})
-            for (const THrana* Border : End->Edges) {
-                Consider(Border->Generator1);
-                Consider(Border->Generator2);
-            }
-    }
-    return Best;
-}

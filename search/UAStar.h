@@ -109,8 +109,6 @@ private:
     const char* RobotMisfit() const;
     // Length, Clearance and the narrowest point, from PathList.
     void MeasureRoute();
-    // The point of E nearest to a generator.
-    TVoronoiDiagram::TNearestPoint NarrowestPointOf(const THrana* E) const;
     // The edge the route takes from N to its Predecessor: of those joining
     // them that the robot fits along, the widest.
     const THrana* RouteEdge(const TUzel* N) const;

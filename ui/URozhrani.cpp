@@ -9,15 +9,13 @@
 #include "SafeSave.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QFileInfo>
-#include <QKeySequence>
-#include <QLineEdit>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -664,8 +662,7 @@ std::optional<std::size_t> TForm1::GeneratorUnder(int X, int Y) const
     const auto& Generators = Diagram->Generators;
     if (Generators.empty()) return std::nullopt;
     const TUzel Probe(X, Y);
-    const TGenerator* Nearest =
-        Generators.size() == 1 ? Generators.front().get() : Diagram->NearestGeneratorToNode(&Probe);
+    const TGenerator* Nearest = Diagram->CellOf(&Probe);
     if (!Nearest || SquaredDistance(Nearest->X, Nearest->Y, X, Y) > GeneratorGrip) return std::nullopt;
     for (std::size_t I = 0; I < Generators.size(); ++I)
         if (Generators[I].get() == Nearest) return I;
