@@ -4,6 +4,7 @@
 // point to a rectangle far larger than any window before they are rounded;
 // the part of a line that crosses the drawing area keeps its place.
 class TCanvas;
+class TView;
 
 // Half the side of the square, centred on the origin, that lines are
 // clipped to.
@@ -19,3 +20,7 @@ int ScreenCoordinate(double Value);
 // MoveTo and LineTo for the part of the segment inside the clip square;
 // draws nothing when no part is inside.
 void DrawClippedLine(TCanvas& Canvas, double X1, double Y1, double X2, double Y2);
+
+// DrawClippedLine for a segment of the plane, placed through View. At actual
+// size the pixel coordinates are the plane's own, to the last bit.
+void DrawViewLine(TCanvas& Canvas, const TView& View, double X1, double Y1, double X2, double Y2);

@@ -5,6 +5,8 @@
 // first wins, so the answers are those of a scan in the order of adding.
 #include "UUzelGeneratorHrana.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -21,6 +23,13 @@ public:
     // only when there is none. Excluded may be nil.
     TGenerator* Nearest(std::int64_t X, std::int64_t Y, const TGenerator* Excluded) const;
     void Clear();
+    // Calls Do(G) for every generator G with Left <= X <= Right and
+    // Top <= Y <= Bottom, in no promised order: through the cells that meet
+    // the box, or through every generator, in the order they were added,
+    // when the box covers so many cells that a look-up of each would cost
+    // more than a pass over all of them.
+    template <class TDo>
+    void ForEachWithin(double Left, double Top, double Right, double Bottom, TDo&& Do) const;
 
 private:
     // Cells hold a few generators each: the side follows the spread of the
@@ -50,3 +59,39 @@ private:
     std::unordered_map<std::uint64_t, std::vector<TEntry>> Cells;
     std::vector<TGenerator*> InOrder;
 };
+
+template <class TDo>
+void TGeneratorIndex::ForEachWithin(double Left, double Top, double Right, double Bottom, TDo&& Do) const
+{
+    if (!(Left <= Right) || !(Top <= Bottom)) return;
+    auto Within = [&](const TGenerator* G) {
+        const double X = static_cast<double>(G->X);
+        const double Y = static_cast<double>(G->Y);
+        return X >= Left && X <= Right && Y >= Top && Y <= Bottom;
+    };
+    // Generators stand within 33 bits, so the box is cut to that before it
+    // is turned into cells.
+    const auto CellAt = [this](double V) {
+        return CellOf(static_cast<std::int64_t>(std::floor(std::clamp(V, -8589934592.0, 8589934592.0))));
+    };
+    const std::int64_t I1 = CellAt(Left);
+    const std::int64_t I2 = CellAt(Right);
+    const std::int64_t J1 = CellAt(Top);
+    const std::int64_t J2 = CellAt(Bottom);
+    const double CellCount = (static_cast<double>(I2 - I1) + 1.0) * (static_cast<double>(J2 - J1) + 1.0);
+    // A look-up costs a few hundred passed generators: it waits on memory
+    // where the pass streams through it.
+    constexpr double PassedPerLookUp = 64.0;
+    if (CellCount * PassedPerLookUp > static_cast<double>(InOrder.size())) {
+        for (TGenerator* G : InOrder)
+            if (Within(G)) Do(G);
+        return;
+    }
+    for (std::int64_t J = J1; J <= J2; ++J)
+        for (std::int64_t I = I1; I <= I2; ++I) {
+            const auto Cell = Cells.find(Key(I, J));
+            if (Cell == Cells.end()) continue;
+            for (const TEntry& Entry : Cell->second)
+                if (Within(Entry.Generator)) Do(Entry.Generator);
+        }
+}

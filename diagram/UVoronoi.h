@@ -31,11 +31,13 @@
 // The diagram draws through the canvas and speaks through the messages that
 // its owner hands in; both must outlive it. Either may be nil: nothing is
 // then drawn or shown.
+#include "Canvas.h"
 #include "TGeneratorIndex.h"
 #include "TNodeList.h"
 #include "TOwnedList.h"
 #include "FarEnds.h"
 #include "PointFile.h"
+#include "TView.h"
 #include "UUzelGeneratorHrana.h"
 
 #include <cstdint>
@@ -167,6 +169,22 @@ public:
     // own figures in the box are the owner's to draw again. Finds the
     // figures from the cell at the box's centre outwards, never by a scan.
     void DrawChanges(const TGenerator* G);
+    // True, once, after DrawChanges could not give what a whole painting
+    // would: a generator more on the picture changed how all of them are
+    // drawn. The owner then paints the whole picture again.
+    bool TakeWholePaintingDue();
+
+    // Which part of the plane the picture shows, and how large: every
+    // figure is placed through it, while glyph sizes and pen widths stay in
+    // pixels. Actual size (the start) draws every point at its own pixel.
+    // The owner paints the whole picture again after a change.
+    void SetView(const TView& NewView);
+    const TView& View() const { return ViewValue; }
+    // The Delaunay triangulation, the dual of the diagram: a light line
+    // between the two generators of every edge, under the edges. Off at the
+    // start; the owner paints the whole picture again after a change.
+    void SetShowDelaunay(bool Show) { ShowDelaunay = Show; }
+    bool ShowsDelaunay() const { return ShowDelaunay; }
 
     // Nil when the owner shows no picture; drawing is then skipped entirely.
     TCanvas* Canvas() const { return CanvasRef; }
@@ -202,11 +220,34 @@ private:
     };
     TTracesBox TracesBox;
     TEdgeColouring Colouring = TEdgeColouring::Plain;
+    TView ViewValue = TView::ActualSize();
+    bool ShowDelaunay = false;
+    // How the last whole painting drew the generators, and how many of them
+    // it showed; each insertion on the picture counts one more.
+    bool GeneratorsAsDots = false;
+    std::size_t ShownGenerators = 0;
+    bool WholePaintingDue = false;
+    struct TShownFigures;
+    // The generator whose cell holds the point (X, Y), which need not be a
+    // whole point; nil when there is none.
+    TGenerator* CellAtPoint(double X, double Y) const;
+    // The figures that a painting of the pixels of Rect draws, found from
+    // the cells that meet it.
+    void CollectShown(const TPixelRect& Rect, TShownFigures& Shown) const;
+    // The Delaunay lines that meet Rect, from Cells, the cells that meet it
+    // (those whose generators stand in it first, when CellsStandInNear).
+    void CollectDuals(const TPixelRect& Rect, const std::vector<const TGenerator*>& Cells, bool CellsStandInNear,
+                      TShownFigures& Shown) const;
+    void DrawShown(const TShownFigures& Shown);
+    // A whole painting on a canvas that holds every pixel.
+    void DrawEverything();
     double RobotRadius = 0.0;
     // The band of an edge in the clearance view.
     int BandOf(const THrana* E) const { return ClearanceBandOf(E->Clearance, RobotRadius); }
     // The pen width of edges and of their traces.
     int EdgePenWidth() const;
+    // The colour of plain edges: black, grey among generators drawn as dots.
+    TColor PlainEdgeColour() const;
     // The edges of a whole painting, or of a part drawn again, in the
     // order that gives both the same pixels.
     template <class TEdges>

@@ -17,6 +17,15 @@
 // what a user must not miss. A part drawn again takes its edges band by
 // band too, and so gets what a whole painting gives it. Removed edges are
 // traced as wide as the edges are drawn, so that a trace covers its edge.
+//
+// Every figure is placed through the view, while glyphs and pens keep their
+// sizes in pixels. A painting on a canvas that holds a part of the plane
+// draws only the figures that meet it: the cells that meet the canvas are
+// found from the generators that stand on it, through the position index,
+// and from those across the edges that cross it, so that its cost follows
+// what is shown rather than the size of the diagram. Zoomed out over many
+// generators, whose circles would only cover each other, generators are
+// drawn as dots; the Delaunay view's lines are a layer under the edges.
 #include "UVoronoi.h"
 
 #include "Canvas.h"
@@ -35,9 +44,26 @@ constexpr int GeneratorRadius = 3;
 constexpr int GeneratorPen = 2;
 constexpr int MarkerRadius = 6;
 constexpr int MarkerPen = 3;
+// How far from a pixel rectangle a line or a generator's circle that
+// touches it can be placed: the circle's radius, its pen and rounding.
+// Start and Target are looked at on their own.
+constexpr int FigureReach = GeneratorRadius + GeneratorPen + 2;
 // Wide enough that the colours of the clearance view can be told apart on
 // lines, pale ones too.
 constexpr int ClearancePen = 2;
+// A generator zoomed out among many: a small ring, solid at this size.
+constexpr int DotRadius = 1;
+constexpr int DotPen = 2;
+// Generators are drawn as dots when a view shows them zoomed out and so
+// close together that their circles, 8 pixels across, would cover each
+// other: when on average each has fewer than this many pixels of the
+// picture's width and height to itself.
+constexpr double DotSpacing = 12.0;
+// Plain edges among generators drawn as dots: grey, so that the dots and
+// where they crowd show through the mesh of edges rather than drown in it.
+constexpr TColor CrowdedEdgeColour = 0x999999;
+// The Delaunay view's lines: light, so that they stay under the diagram.
+constexpr TColor DelaunayColour = 0xE6D2BE;
 
 struct TClearanceBand {
     double From;
@@ -64,9 +90,16 @@ void SetLinePen(TCanvas& Canvas, TPenStyle Style, TColor Color, int Width = 1)
     Canvas.SetPenColor(Color);
 }
 
-void DrawEdgeLine(TCanvas& Canvas, const THrana* E)
+void DrawEdgeLine(TCanvas& Canvas, const TView& View, const THrana* E)
 {
-    DrawClippedLine(Canvas, E->Node1->X, E->Node1->Y, E->Node2->X, E->Node2->Y);
+    DrawViewLine(Canvas, View, E->Node1->X, E->Node1->Y, E->Node2->X, E->Node2->Y);
+}
+
+// The Delaunay line of an edge: between the generators it keeps apart.
+void DrawDualLine(TCanvas& Canvas, const TView& View, const THrana* E)
+{
+    DrawViewLine(Canvas, View, static_cast<double>(E->Generator1->X), static_cast<double>(E->Generator1->Y),
+                 static_cast<double>(E->Generator2->X), static_cast<double>(E->Generator2->Y));
 }
 
 // Generators are drawn at the low 32 bits of their coordinates.
@@ -82,15 +115,15 @@ struct TCentre {
 
 // A circle far outside every window is not drawn, so that its bounding
 // square never leaves the integer range.
-std::optional<TCentre> CentreAt(std::int64_t X, std::int64_t Y)
+std::optional<TCentre> CentreAt(double Px, double Py)
 {
-    if (std::abs(X) > DrawLimit || std::abs(Y) > DrawLimit) return std::nullopt;
-    return TCentre{static_cast<int>(X), static_cast<int>(Y)};
+    if (!(std::fabs(Px) <= DrawLimit) || !(std::fabs(Py) <= DrawLimit)) return std::nullopt;
+    return TCentre{ScreenCoordinate(Px), ScreenCoordinate(Py)};
 }
 
-std::optional<TCentre> CentreOf(const TGenerator* G)
+std::optional<TCentre> CentreOf(const TView& View, const TGenerator* G)
 {
-    return CentreAt(Low32(G->X), Low32(G->Y));
+    return CentreAt(View.PixelX(static_cast<double>(Low32(G->X))), View.PixelY(static_cast<double>(Low32(G->Y))));
 }
 
 void DrawCircle(TCanvas& Canvas, const TCentre& C, int Radius)
@@ -98,19 +131,18 @@ void DrawCircle(TCanvas& Canvas, const TCentre& C, int Radius)
     Canvas.Ellipse(C.X - Radius, C.Y - Radius, C.X + Radius, C.Y + Radius);
 }
 
-void DrawGeneratorCircle(TCanvas& Canvas, const TGenerator* G)
+std::optional<TCentre> MarkerCentre(const TView& View, const TUzel* Node)
 {
-    if (const auto C = CentreOf(G)) DrawCircle(Canvas, *C, GeneratorRadius);
+    return CentreAt(ScreenCoordinate(View.PixelX(Node->X)), ScreenCoordinate(View.PixelY(Node->Y)));
 }
 
-void DrawMarker(TCanvas& Canvas, const TUzel* Node, TColor Color)
+void DrawMarker(TCanvas& Canvas, const TView& View, const TUzel* Node, TColor Color)
 {
     Canvas.SetPenWidth(MarkerPen);
     Canvas.SetPenStyle(TPenStyle::psSolid);
     Canvas.SetPenColor(Color);
     Canvas.SetBrushStyle(TBrushStyle::bsSolid);
-    if (const auto C = CentreAt(ScreenCoordinate(Node->X), ScreenCoordinate(Node->Y)))
-        DrawCircle(Canvas, *C, MarkerRadius);
+    if (const auto C = MarkerCentre(View, Node)) DrawCircle(Canvas, *C, MarkerRadius);
 }
 
 // The edges and nodes of a large diagram lie scattered in memory, and a
@@ -138,29 +170,47 @@ void ForEachEdge(const TEdges& Edges, TDo&& Do)
 }
 
 template <class TEdges>
-void DrawPlainEdges(TCanvas& Canvas, const TEdges& Edges)
+void DrawPlainEdges(TCanvas& Canvas, const TView& View, const TEdges& Edges, TColor Colour)
 {
-    SetLinePen(Canvas, TPenStyle::psSolid, clBlack);
-    ForEachEdge(Edges, [&Canvas](const THrana* E) { DrawEdgeLine(Canvas, E); });
+    SetLinePen(Canvas, TPenStyle::psSolid, Colour);
+    ForEachEdge(Edges, [&](const THrana* E) { DrawEdgeLine(Canvas, View, E); });
 }
 
 // Band by band, the widest first; each band's pen is set once, and only
 // for a band that has edges.
 template <class TEdges, class TBandOf>
-void DrawEdgesByBand(TCanvas& Canvas, const TEdges& Edges, TBandOf BandOf)
+void DrawEdgesByBand(TCanvas& Canvas, const TView& View, const TEdges& Edges, TBandOf BandOf)
 {
     std::array<std::vector<const THrana*>, TVoronoiDiagram::ClearanceBands> Bands;
     for (const THrana* E : Edges) Bands[static_cast<std::size_t>(BandOf(E))].push_back(E);
     for (std::size_t Band = Bands.size(); Band-- > 0;) {
         if (Bands[Band].empty()) continue;
         SetLinePen(Canvas, TPenStyle::psSolid, ClearanceScale[Band].Colour, ClearancePen);
-        ForEachEdge(Bands[Band], [&Canvas](const THrana* E) { DrawEdgeLine(Canvas, E); });
+        ForEachEdge(Bands[Band], [&](const THrana* E) { DrawEdgeLine(Canvas, View, E); });
     }
+}
+
+void DrawDelaunayLayer(TCanvas& Canvas, const TView& View, const std::vector<const THrana*>& Duals)
+{
+    SetLinePen(Canvas, TPenStyle::psSolid, DelaunayColour);
+    for (const THrana* E : Duals) DrawDualLine(Canvas, View, E);
+}
+
+// The pixel that a line between these pixel positions is, when its ends
+// round to one pixel within the clip square.
+std::optional<TCentre> SinglePixel(double X1, double Y1, double X2, double Y2)
+{
+    if (!(std::fabs(X1) < DrawLimit) || !(std::fabs(Y1) < DrawLimit)) return std::nullopt;
+    const int Px = ScreenCoordinate(X1);
+    const int Py = ScreenCoordinate(Y1);
+    if (std::fabs(X2 - Px) > 0.5 || std::fabs(Y2 - Py) > 0.5 || ScreenCoordinate(X2) != Px || ScreenCoordinate(Y2) != Py)
+        return std::nullopt;
+    return TCentre{Px, Py};
 }
 
 // Where the circles of the generators stand, read once for both layers.
 template <class TGenerators, class TGet>
-std::vector<TCentre> CircleCentres(const TGenerators& Generators, TGet Get)
+std::vector<TCentre> CircleCentres(const TView& View, const TGenerators& Generators, TGet Get)
 {
     constexpr std::size_t Ahead = 16;
     std::vector<TCentre> Centres;
@@ -168,7 +218,7 @@ std::vector<TCentre> CircleCentres(const TGenerators& Generators, TGet Get)
     for (std::size_t I = 0; I < Generators.size(); ++I) {
         if (I + Ahead < Generators.size()) __builtin_prefetch(Get(Generators[I + Ahead]));
         if (const TGenerator* G = Get(Generators[I]))
-            if (const auto C = CentreOf(G)) Centres.push_back(*C);
+            if (const auto C = CentreOf(View, G)) Centres.push_back(*C);
     }
     return Centres;
 }
@@ -185,6 +235,76 @@ void DrawGeneratorLayers(TCanvas& Canvas, const std::vector<TCentre>& Centres)
     Canvas.SetBrushStyle(TBrushStyle::bsClear);
     for (const TCentre& C : Centres) DrawCircle(Canvas, C, GeneratorRadius);
     Canvas.SetBrushStyle(TBrushStyle::bsSolid);
+}
+
+bool Unbounded(const TPixelRect& Area)
+{
+    return Area.Left == INT_MIN || Area.Top == INT_MIN || Area.Right == INT_MAX || Area.Bottom == INT_MAX;
+}
+
+// Which pixels of a rectangle a layer has put a figure at: a figure of the
+// layer drawn again at the same pixel changes nothing on a canvas of
+// pixels, and a zoomed-out painting holds millions of such repeats.
+class TPixelMarks {
+public:
+    // Marks nothing, and so leaves nothing out, unless the canvas is one of
+    // pixels.
+    explicit TPixelMarks(const TCanvas& Canvas)
+    {
+        const TPixelRect Area = Canvas.Area();
+        if (!Canvas.OfPixels() || Area.Empty() || Unbounded(Area)) return;
+        Rect = Area;
+        Width = static_cast<std::size_t>(Area.Right - Area.Left + 1);
+        Bits.assign((Width * static_cast<std::size_t>(Area.Bottom - Area.Top + 1) + 63) / 64, 0);
+    }
+
+    // Whether (X, Y) was marked before; marks it.
+    bool Repeat(int X, int Y)
+    {
+        if (Bits.empty() || X < Rect.Left || X > Rect.Right || Y < Rect.Top || Y > Rect.Bottom) return false;
+        const std::size_t Index = static_cast<std::size_t>(Y - Rect.Top) * Width + static_cast<std::size_t>(X - Rect.Left);
+        const std::uint64_t Bit = std::uint64_t{1} << (Index % 64);
+        const bool Marked = (Bits[Index / 64] & Bit) != 0;
+        Bits[Index / 64] |= Bit;
+        return Marked;
+    }
+
+private:
+    TPixelRect Rect;
+    std::size_t Width = 0;
+    std::vector<std::uint64_t> Bits;
+};
+
+// Dots are alike, so one layer of them does, and one dot at each centre.
+void DrawDotLayer(TCanvas& Canvas, const std::vector<TCentre>& Centres)
+{
+    Canvas.SetPenWidth(DotPen);
+    Canvas.SetPenStyle(TPenStyle::psSolid);
+    Canvas.SetPenColor(clBlack);
+    Canvas.SetBrushStyle(TBrushStyle::bsClear);
+    TPixelMarks Drawn(Canvas);
+    for (const TCentre& C : Centres)
+        if (!Drawn.Repeat(C.X, C.Y)) DrawCircle(Canvas, C, DotRadius);
+    Canvas.SetBrushStyle(TBrushStyle::bsSolid);
+}
+
+void DrawGeneratorGlyphs(TCanvas& Canvas, const std::vector<TCentre>& Centres, bool AsDots)
+{
+    if (AsDots)
+        DrawDotLayer(Canvas, Centres);
+    else
+        DrawGeneratorLayers(Canvas, Centres);
+}
+
+// Whether Count generators on a picture of Area, seen at Scale, are drawn
+// as dots. At a scale of one or more, circles always: a unit is then a
+// pixel or more, and the picture at actual size is as it has always been.
+bool DotsFor(std::size_t Count, const TPixelRect& Area, double Scale)
+{
+    if (Scale >= 1.0 || Area.Empty() || Unbounded(Area)) return false;
+    const double Pixels = (static_cast<double>(Area.Right) - Area.Left + 1.0) *
+                          (static_cast<double>(Area.Bottom) - Area.Top + 1.0);
+    return static_cast<double>(Count) * DotSpacing * DotSpacing > Pixels;
 }
 
 // A canvas that draws nothing and measures the box of every pixel that the
@@ -245,30 +365,94 @@ struct TRegion {
 
     bool Holds(double X, double Y) const { return X >= Left && X <= Right && Y >= Top && Y <= Bottom; }
 
-    bool Meets(const THrana* E) const
+    bool Meets(double X1, double Y1, double X2, double Y2) const
     {
-        const double X1 = E->Node1->X;
-        const double Y1 = E->Node1->Y;
-        const double Dx = E->Node2->X - X1;
-        const double Dy = E->Node2->Y - Y1;
+        const double Dx = X2 - X1;
+        const double Dy = Y2 - Y1;
         double T0 = 0.0;
         double T1 = 1.0;
         return ClipBoundary(-Dx, X1 - Left, T0, T1) && ClipBoundary(Dx, Right - X1, T0, T1) &&
                ClipBoundary(-Dy, Y1 - Top, T0, T1) && ClipBoundary(Dy, Bottom - Y1, T0, T1);
     }
+
+    bool Meets(const THrana* E) const
+    {
+        const TUzel* A = E->Node1;
+        const TUzel* B = E->Node2;
+        return Holds(A->X, A->Y) || Holds(B->X, B->Y) || Meets(A->X, A->Y, B->X, B->Y);
+    }
+
+    // Whether the Delaunay line of E, between its generators, meets it.
+    bool MeetsDual(const THrana* E) const
+    {
+        return Meets(static_cast<double>(E->Generator1->X), static_cast<double>(E->Generator1->Y),
+                     static_cast<double>(E->Generator2->X), static_cast<double>(E->Generator2->Y));
+    }
+
+    // The smallest region that holds this one and the point (X, Y).
+    TRegion With(double X, double Y) const
+    {
+        return {std::min(Left, X), std::min(Top, Y), std::max(Right, X), std::max(Bottom, Y)};
+    }
 };
 
-TRegion Widened(const TPixelRect& Rect, double Margin)
+// The part of the plane that the pixels of Rect, and Margin pixels around
+// them, show.
+TRegion RegionOf(const TView& View, const TPixelRect& Rect, double Margin)
 {
-    return {Rect.Left - Margin, Rect.Top - Margin, Rect.Right + Margin, Rect.Bottom + Margin};
+    return {View.PlaneX(Rect.Left - Margin), View.PlaneY(Rect.Top - Margin), View.PlaneX(Rect.Right + Margin),
+            View.PlaneY(Rect.Bottom + Margin)};
+}
+
+bool NearRect(const TPixelRect& Rect, int Margin, const TCentre& C)
+{
+    return C.X >= Rect.Left - Margin && C.X <= Rect.Right + Margin && C.Y >= Rect.Top - Margin &&
+           C.Y <= Rect.Bottom + Margin;
+}
+
+bool HasGenerators(const THrana* E)
+{
+    return E->Generator1 && E->Generator2;
+}
+
+double SquaredDistance(const TGenerator* G, double X, double Y)
+{
+    const double Dx = static_cast<double>(G->X) - X;
+    const double Dy = static_cast<double>(G->Y) - Y;
+    return Dx * Dx + Dy * Dy;
 }
 
 } // namespace
+
+// The figures of a part of the picture: what a painting of that part draws.
+struct TVoronoiDiagram::TShownFigures {
+    // When true, the edges are those of the diagram's list that meet Near,
+    // taken as they are drawn, and Edges holds only those that join Start
+    // and Target.
+    bool EveryEdgeMeetingNear = false;
+    TRegion Near{};
+    std::vector<const THrana*> Edges;
+    // Edges whose Delaunay line meets the part; only with the Delaunay view.
+    std::vector<const THrana*> Duals;
+    std::vector<TCentre> Centres;
+};
 
 void TVoronoiDiagram::SetEdgeColouring(TEdgeColouring NewColouring, double NewRobotRadius)
 {
     Colouring = NewColouring;
     RobotRadius = NewRobotRadius;
+}
+
+void TVoronoiDiagram::SetView(const TView& NewView)
+{
+    ViewValue = NewView;
+}
+
+bool TVoronoiDiagram::TakeWholePaintingDue()
+{
+    const bool Due = WholePaintingDue;
+    WholePaintingDue = false;
+    return Due;
 }
 
 double TVoronoiDiagram::ClearanceBandFrom(int Band)
@@ -291,6 +475,11 @@ int TVoronoiDiagram::ClearanceBandOf(double Clearance, double RobotRadius)
     return Band;
 }
 
+TColor TVoronoiDiagram::PlainEdgeColour() const
+{
+    return GeneratorsAsDots ? CrowdedEdgeColour : clBlack;
+}
+
 int TVoronoiDiagram::EdgePenWidth() const
 {
     return Colouring == TEdgeColouring::Plain ? 1 : ClearancePen;
@@ -300,51 +489,70 @@ template <class TEdges>
 void TVoronoiDiagram::DrawEdgeLayer(const TEdges& Edges)
 {
     if (Colouring == TEdgeColouring::Plain)
-        DrawPlainEdges(*CanvasRef, Edges);
+        DrawPlainEdges(*CanvasRef, ViewValue, Edges, PlainEdgeColour());
     else
-        DrawEdgesByBand(*CanvasRef, Edges, [this](const THrana* E) { return BandOf(E); });
+        DrawEdgesByBand(*CanvasRef, ViewValue, Edges, [this](const THrana* E) { return BandOf(E); });
 }
 
 void TVoronoiDiagram::DrawEdge(const THrana* E)
 {
     if (!CanvasRef) return;
     if (Colouring == TEdgeColouring::Plain)
-        SetLinePen(*CanvasRef, TPenStyle::psSolid, clBlack);
+        SetLinePen(*CanvasRef, TPenStyle::psSolid, PlainEdgeColour());
     else
         SetLinePen(*CanvasRef, TPenStyle::psSolid, ClearanceBandColour(BandOf(E)), ClearancePen);
-    DrawEdgeLine(*CanvasRef, E);
+    DrawEdgeLine(*CanvasRef, ViewValue, E);
 }
 
 void TVoronoiDiagram::DrawRemovedEdge(const THrana* E)
 {
     if (!CanvasRef) return;
+    // With the Delaunay view, the edge's Delaunay line may go with it, and
+    // only a trace covers what went: it is traced too, in its own width.
+    const bool WithDual = ShowDelaunay && HasGenerators(E);
     SetLinePen(*CanvasRef, TPenStyle::psDot, clSilver, EdgePenWidth());
-    DrawEdgeLine(*CanvasRef, E);
+    DrawEdgeLine(*CanvasRef, ViewValue, E);
     TBoxCanvas Trace;
     Trace.SetPenWidth(EdgePenWidth());
     Trace.Box = {TracesBox.Left, TracesBox.Top, TracesBox.Right, TracesBox.Bottom};
-    DrawEdgeLine(Trace, E);
+    DrawEdgeLine(Trace, ViewValue, E);
+    if (WithDual) {
+        CanvasRef->SetPenWidth(1);
+        DrawDualLine(*CanvasRef, ViewValue, E);
+        Trace.SetPenWidth(1);
+        DrawDualLine(Trace, ViewValue, E);
+    }
     TracesBox = {Trace.Box.Left, Trace.Box.Top, Trace.Box.Right, Trace.Box.Bottom};
 }
 
 void TVoronoiDiagram::DrawGenerator(const TGenerator* G)
 {
     if (!CanvasRef) return;
+    const auto C = CentreOf(ViewValue, G);
+    if (GeneratorsAsDots) {
+        CanvasRef->SetPenWidth(DotPen);
+        CanvasRef->SetPenStyle(TPenStyle::psSolid);
+        CanvasRef->SetPenColor(clBlack);
+        CanvasRef->SetBrushStyle(TBrushStyle::bsClear);
+        if (C) DrawCircle(*CanvasRef, *C, DotRadius);
+        CanvasRef->SetBrushStyle(TBrushStyle::bsSolid);
+        return;
+    }
     CanvasRef->SetPenWidth(GeneratorPen);
     CanvasRef->SetPenStyle(TPenStyle::psSolid);
     CanvasRef->SetPenColor(clBlack);
     CanvasRef->SetBrushStyle(TBrushStyle::bsSolid);
-    DrawGeneratorCircle(*CanvasRef, G);
+    if (C) DrawCircle(*CanvasRef, *C, GeneratorRadius);
 }
 
 void TVoronoiDiagram::DrawStart()
 {
-    if (Start && CanvasRef) DrawMarker(*CanvasRef, Start, clLime);
+    if (Start && CanvasRef) DrawMarker(*CanvasRef, ViewValue, Start, clLime);
 }
 
 void TVoronoiDiagram::DrawTarget()
 {
-    if (Target && CanvasRef) DrawMarker(*CanvasRef, Target, clRed);
+    if (Target && CanvasRef) DrawMarker(*CanvasRef, ViewValue, Target, clRed);
 }
 
 void TVoronoiDiagram::DrawEdges()
@@ -358,8 +566,171 @@ void TVoronoiDiagram::DrawGenerators()
 {
     if (!CanvasRef) return;
     TCanvasBatch Batch(CanvasRef);
-    DrawGeneratorLayers(*CanvasRef,
-                        CircleCentres(Generators, [](const std::unique_ptr<TGenerator>& G) { return G.get(); }));
+    DrawGeneratorLayers(*CanvasRef, CircleCentres(ViewValue, Generators,
+                                                  [](const std::unique_ptr<TGenerator>& G) { return G.get(); }));
+}
+
+TGenerator* TVoronoiDiagram::CellAtPoint(double X, double Y) const
+{
+    // Start from the cell of the nearest whole point, found through the
+    // index, and step to a nearer neighbour while there is one: on the
+    // diagram's neighbours that walk ends at the nearest generator.
+    constexpr double Reach = 2147483647.0;
+    TUzel Near(std::nearbyint(std::clamp(X, -Reach, Reach)), std::nearbyint(std::clamp(Y, -Reach, Reach)));
+    TGenerator* Cell = CellOf(&Near);
+    if (!Cell || std::isnan(X) || std::isnan(Y)) return Cell;
+    for (bool Moved = true; Moved;) {
+        Moved = false;
+        const double Here = SquaredDistance(Cell, X, Y);
+        for (const THrana* E : Cell->Edges) {
+            TGenerator* Other = E->Generator1 == Cell ? E->Generator2 : E->Generator1;
+            if (Other && SquaredDistance(Other, X, Y) < Here) {
+                Cell = Other;
+                Moved = true;
+                break;
+            }
+        }
+    }
+    return Cell;
+}
+
+// The cells that meet Near are those whose generators stand in Near,
+// found through the position index, and those that an edge meeting Near
+// leads to from them: the cells that meet a rectangle are joined to each
+// other across edges that meet it. Each edge is taken once, from its first
+// generator's cell; both cells of an edge that meets Near are visited.
+// When most generators stand in Near, so do most edges, and a pass over
+// the list of edges, in the order they lie in memory, finds the same ones.
+void TVoronoiDiagram::CollectShown(const TPixelRect& Rect, TShownFigures& Shown) const
+{
+    const TRegion Near = RegionOf(ViewValue, Rect, FigureReach);
+    std::vector<const TGenerator*> Cells;
+    GeneratorIndex.ForEachWithin(Near.Left, Near.Top, Near.Right, Near.Bottom,
+                                 [&Cells](const TGenerator* G) { Cells.push_back(G); });
+    const bool CellsStandInNear = !Cells.empty();
+    for (const TGenerator* G : Cells)
+        if (const auto C = CentreOf(ViewValue, G); C && NearRect(Rect, GeneratorRadius + GeneratorPen + 1, *C))
+            Shown.Centres.push_back(*C);
+
+    if (2 * Cells.size() > Generators.size() && Colouring == TEdgeColouring::Plain) {
+        // Plain edges are alike, so they can be drawn as the pass comes to
+        // them, and the pass reads each edge once.
+        Shown.EveryEdgeMeetingNear = true;
+        Shown.Near = Near;
+    } else if (2 * Cells.size() > Generators.size()) {
+        for (const THrana* E : Edges)
+            if (HasGenerators(E) && Near.Meets(E)) Shown.Edges.push_back(E);
+    } else {
+        std::unordered_set<const TGenerator*> Outside;
+        if (Cells.empty()) {
+            const double CentreX = Near.Left + (Near.Right - Near.Left) / 2.0;
+            const double CentreY = Near.Top + (Near.Bottom - Near.Top) / 2.0;
+            if (const TGenerator* First = CellAtPoint(CentreX, CentreY)) {
+                Cells.push_back(First);
+                Outside.insert(First);
+            }
+        }
+        for (std::size_t I = 0; I < Cells.size(); ++I) {
+            const TGenerator* Cell = Cells[I];
+            for (const THrana* E : Cell->Edges) {
+                const bool Taken = E->Generator1 == Cell;
+                const TGenerator* Other = Taken ? E->Generator2 : E->Generator1;
+                const bool LeadsOut = Other && !Near.Holds(static_cast<double>(Other->X), static_cast<double>(Other->Y)) &&
+                                      !Outside.count(Other);
+                if ((!Taken && !LeadsOut) || !Near.Meets(E)) continue;
+                if (Taken) Shown.Edges.push_back(E);
+                if (LeadsOut) {
+                    Outside.insert(Other);
+                    Cells.push_back(Other);
+                }
+            }
+        }
+    }
+    // The edges that join Start and Target belong to no cell; one that
+    // joins the two is listed by both.
+    for (const TUzel* Point : {Start, Target})
+        if (Point)
+            for (const THrana* E : Point->Edges)
+                if (!HasGenerators(E) && Near.Meets(E) && !(Point == Target && Start && (E->Node1 == Start || E->Node2 == Start)))
+                    Shown.Edges.push_back(E);
+    if (ShowDelaunay) CollectDuals(Rect, Cells, CellsStandInNear, Shown);
+}
+
+// A Delaunay line can cross cells other than its two generators', so the
+// lines are found through the Delaunay faces (the diagram's vertices) that
+// meet Near: they are joined to each other across the lines that meet
+// Near, and those about a generator that stands in Near meet it. When no
+// generator stands in Near, the faces are walked in the smallest region
+// that holds Near and the generator of the cell at its centre, which
+// holds every face that meets Near and is as well joined. A diagram
+// without vertices (its generators on one line) has its lines between the
+// cells that meet Near.
+void TVoronoiDiagram::CollectDuals(const TPixelRect& Rect, const std::vector<const TGenerator*>& Cells,
+                                   bool CellsStandInNear, TShownFigures& Shown) const
+{
+    if (Cells.empty()) return;
+    const TRegion Near = RegionOf(ViewValue, Rect, FigureReach);
+    const TRegion Walked = CellsStandInNear ? Near
+                                            : Near.With(static_cast<double>(Cells.front()->X),
+                                                        static_cast<double>(Cells.front()->Y));
+    std::unordered_set<const THrana*> Taken;
+    auto Take = [&](const THrana* E) {
+        if (HasGenerators(E) && Near.MeetsDual(E) && Taken.insert(E).second) Shown.Duals.push_back(E);
+    };
+    std::unordered_set<const TUzel*> Seen;
+    std::vector<const TUzel*> Faces;
+    auto Reach = [&](const TUzel* N) {
+        if (N->Exact.Kind != TNodeKind::Far && Seen.insert(N).second) Faces.push_back(N);
+    };
+    for (const TGenerator* Cell : Cells)
+        for (const THrana* E : Cell->Edges) {
+            Take(E);
+            if (CellsStandInNear || Cell == Cells.front()) {
+                Reach(E->Node1);
+                Reach(E->Node2);
+            }
+        }
+    for (std::size_t I = 0; I < Faces.size(); ++I)
+        for (const THrana* E : Faces[I]->Edges) {
+            if (!HasGenerators(E) || !Walked.MeetsDual(E)) continue;
+            Take(E);
+            Reach(E->Node1 == Faces[I] ? E->Node2 : E->Node1);
+        }
+}
+
+void TVoronoiDiagram::DrawShown(const TShownFigures& Shown)
+{
+    if (ShowDelaunay) DrawDelaunayLayer(*CanvasRef, ViewValue, Shown.Duals);
+    if (Shown.EveryEdgeMeetingNear) {
+        SetLinePen(*CanvasRef, TPenStyle::psSolid, PlainEdgeColour());
+        // Zoomed out, most edges are a single pixel, many of them the same.
+        TPixelMarks Dots(*CanvasRef);
+        ForEachEdge(Edges, [&](const THrana* E) {
+            if (!HasGenerators(E) || !Shown.Near.Meets(E)) return;
+            const double X1 = ViewValue.PixelX(E->Node1->X);
+            const double Y1 = ViewValue.PixelY(E->Node1->Y);
+            const double X2 = ViewValue.PixelX(E->Node2->X);
+            const double Y2 = ViewValue.PixelY(E->Node2->Y);
+            if (const auto Pixel = SinglePixel(X1, Y1, X2, Y2); Pixel && Dots.Repeat(Pixel->X, Pixel->Y)) return;
+            DrawClippedLine(*CanvasRef, X1, Y1, X2, Y2);
+        });
+        for (const THrana* E : Shown.Edges) DrawEdgeLine(*CanvasRef, ViewValue, E);
+    } else {
+        DrawEdgeLayer(Shown.Edges);
+    }
+    DrawGeneratorGlyphs(*CanvasRef, Shown.Centres, GeneratorsAsDots);
+}
+
+void TVoronoiDiagram::DrawEverything()
+{
+    if (ShowDelaunay) {
+        std::vector<const THrana*> Duals;
+        for (const THrana* E : Edges)
+            if (HasGenerators(E)) Duals.push_back(E);
+        DrawDelaunayLayer(*CanvasRef, ViewValue, Duals);
+    }
+    DrawEdgeLayer(Edges);
+    DrawGenerators();
 }
 
 void TVoronoiDiagram::Draw()
@@ -368,8 +739,18 @@ void TVoronoiDiagram::Draw()
     TracesBox = {};
     if (!CanvasRef) return;
     TCanvasBatch Batch(CanvasRef);
-    DrawEdges();
-    DrawGenerators();
+    const TPixelRect Area = CanvasRef->Area();
+    GeneratorsAsDots = false;
+    ShownGenerators = 0;
+    if (Unbounded(Area)) {
+        DrawEverything();
+    } else if (!Area.Empty()) {
+        TShownFigures Shown;
+        CollectShown(Area, Shown);
+        ShownGenerators = Shown.Centres.size();
+        GeneratorsAsDots = DotsFor(ShownGenerators, Area, ViewValue.Scale());
+        DrawShown(Shown);
+    }
     DrawStart();
     DrawTarget();
 }
@@ -380,69 +761,50 @@ void TVoronoiDiagram::DrawChanges(const TGenerator* G)
         TracesBox = {};
         return;
     }
+    const TPixelRect Area = CanvasRef->Area();
+    // A generator more on the picture may be one too many for circles; the
+    // whole picture then changes, which only the owner can paint.
+    if (G && !Unbounded(Area)) {
+        if (const auto C = CentreOf(ViewValue, G); C && NearRect(Area, GeneratorRadius + GeneratorPen + 1, *C))
+            ++ShownGenerators;
+        if (DotsFor(ShownGenerators, Area, ViewValue.Scale()) != GeneratorsAsDots) {
+            WholePaintingDue = true;
+            TracesBox = {};
+            return;
+        }
+    }
     // The pixels that changed: the traces, which cover every edge removed or
-    // shortened, and the new cell's edges and circle. A shortened edge's
-    // new part lies on its trace.
+    // shortened, and the new cell's edges and circle; with the Delaunay view,
+    // the lines from G to its neighbours, whose box holds every Delaunay
+    // line that went (it joined two of them). A shortened edge's new part
+    // lies on its trace.
     TBoxCanvas Changed;
     Changed.Box = {TracesBox.Left, TracesBox.Top, TracesBox.Right, TracesBox.Bottom};
     TracesBox = {};
     if (G) {
         Changed.SetPenWidth(EdgePenWidth());
-        for (const THrana* E : G->Edges) DrawEdgeLine(Changed, E);
+        for (const THrana* E : G->Edges) DrawEdgeLine(Changed, ViewValue, E);
+        if (ShowDelaunay)
+            for (const THrana* E : G->Edges)
+                if (HasGenerators(E)) DrawDualLine(Changed, ViewValue, E);
         Changed.SetPenWidth(GeneratorPen);
-        DrawGeneratorCircle(Changed, G);
+        if (const auto C = CentreOf(ViewValue, G)) DrawCircle(Changed, *C, GeneratorRadius);
     }
     const int Limit = static_cast<int>(DrawLimit);
     const TPixelRect Redrawn =
-        Intersection(Intersection(Changed.Box, CanvasRef->Area()), TPixelRect{-Limit, -Limit, Limit, Limit});
+        Intersection(Intersection(Changed.Box, Area), TPixelRect{-Limit, -Limit, Limit, Limit});
     if (Redrawn.Empty()) return;
 
     // Every figure that can touch Redrawn: a circle's centre lies within its
-    // radius and pen of it, a line within its pen and rounding. Each such
-    // point lies in some cell that meets Near, and the cells that meet a
-    // rectangle are joined to each other across edges that meet it, so a
-    // walk from the cell at the centre across such edges finds them all.
-    const TRegion Near = Widened(Redrawn, GeneratorRadius + GeneratorPen + 2);
-    std::vector<const TGenerator*> Cells;
-    std::unordered_set<const TGenerator*> SeenCells;
-    std::vector<const THrana*> RedrawnEdges;
-    std::unordered_set<const THrana*> SeenEdges;
-    auto AddEdge = [&](const THrana* E) {
-        if (!Near.Meets(E) || !SeenEdges.insert(E).second) return false;
-        RedrawnEdges.push_back(E);
-        return true;
-    };
-    auto AddCell = [&](const TGenerator* Cell) {
-        if (Cell && SeenCells.insert(Cell).second) Cells.push_back(Cell);
-    };
-    const TUzel Centre(Redrawn.Left + (Redrawn.Right - Redrawn.Left) / 2,
-                       Redrawn.Top + (Redrawn.Bottom - Redrawn.Top) / 2);
-    if (const TGenerator* First = NearestGeneratorToNode(&Centre)) {
-        AddCell(First);
-    } else {
-        // No cells yet: at most one generator and no edges between them.
-        for (const auto& H : Generators) AddCell(H.get());
-    }
-    for (std::size_t I = 0; I < Cells.size(); ++I)
-        for (const THrana* E : Cells[I]->Edges)
-            if (AddEdge(E)) {
-                AddCell(E->Generator1);
-                AddCell(E->Generator2);
-            }
-    // The edges that join Start and Target belong to no cell.
-    for (const TUzel* Point : {Start, Target})
-        if (Point)
-            for (const THrana* E : Point->Edges) AddEdge(E);
-
-    const TRegion Circles = Widened(Redrawn, GeneratorRadius + GeneratorPen + 1);
-    std::vector<TCentre> RedrawnCircles;
-    for (const TGenerator* Cell : Cells)
-        if (const auto C = CentreOf(Cell); C && Circles.Holds(C->X, C->Y)) RedrawnCircles.push_back(*C);
-    const TRegion Markers = Widened(Redrawn, MarkerRadius + MarkerPen + 1);
-
+    // radius and pen of it, a line within its pen and rounding.
+    TShownFigures Shown;
+    CollectShown(Redrawn, Shown);
     TCanvasPatch Patch(*CanvasRef, Redrawn);
-    DrawEdgeLayer(RedrawnEdges);
-    DrawGeneratorLayers(*CanvasRef, RedrawnCircles);
-    if (Start && Markers.Holds(ScreenCoordinate(Start->X), ScreenCoordinate(Start->Y))) DrawStart();
-    if (Target && Markers.Holds(ScreenCoordinate(Target->X), ScreenCoordinate(Target->Y))) DrawTarget();
+    DrawShown(Shown);
+    const auto Touches = [&Redrawn](const TUzel* Marker, const TView& View) {
+        const auto C = MarkerCentre(View, Marker);
+        return C && NearRect(Redrawn, MarkerRadius + MarkerPen + 1, *C);
+    };
+    if (Start && Touches(Start, ViewValue)) DrawStart();
+    if (Target && Touches(Target, ViewValue)) DrawTarget();
 }

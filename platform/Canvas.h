@@ -72,6 +72,12 @@ public:
     // do not nest; a canvas that keeps no picture may ignore them.
     virtual void BeginPatch(const TPixelRect&) {}
     virtual void EndPatch() {}
+
+    // Whether the canvas is a picture of pixels, where a figure drawn again
+    // over itself changes nothing, so that a painting may leave out the
+    // repeats. A canvas that keeps every figure (a vector picture, a test's
+    // record) is not.
+    virtual bool OfPixels() const { return false; }
 };
 
 // A batch for as long as it lives; nothing when the canvas is nil.

@@ -44,8 +44,10 @@ TRobot RobotIn(const TVoronoiDiagram& Diagram, double Radius)
     return Robot;
 }
 
-TAStar::TAStar(TUzel* Start, TUzel* Target, TCanvas* Canvas, TMessages* Messages, const TRobot& Robot)
-    : Start(Start), Target(Target), Canvas(Canvas), Messages(Messages ? Messages : &NoMessages), Robot(Robot)
+TAStar::TAStar(TUzel* Start, TUzel* Target, TCanvas* Canvas, TMessages* Messages, const TRobot& Robot,
+               const TView& View)
+    : Start(Start), Target(Target), Canvas(Canvas), View(View), Messages(Messages ? Messages : &NoMessages),
+      Robot(Robot)
 {
     if (Start) {
         Start->PathCost = 0.0f;
@@ -269,13 +271,15 @@ void TAStar::DrawPath()
     Canvas->SetPenColor(clNavy);
     for (std::size_t I = PathList.size(); I-- > 0;) {
         const TUzel* N = PathList[I];
-        if (N->Predecessor) DrawClippedLine(*Canvas, N->X, N->Y, N->Predecessor->X, N->Predecessor->Y);
+        if (N->Predecessor) DrawViewLine(*Canvas, View, N->X, N->Y, N->Predecessor->X, N->Predecessor->Y);
     }
     // The narrowest point as a ring over the route, when it is on the
     // picture at all.
-    if (!std::isfinite(Clearance) || std::fabs(NarrowestX) > DrawLimit || std::fabs(NarrowestY) > DrawLimit) return;
-    const int X = ScreenCoordinate(NarrowestX);
-    const int Y = ScreenCoordinate(NarrowestY);
+    const double Px = View.PixelX(NarrowestX);
+    const double Py = View.PixelY(NarrowestY);
+    if (!std::isfinite(Clearance) || !(std::fabs(Px) <= DrawLimit) || !(std::fabs(Py) <= DrawLimit)) return;
+    const int X = ScreenCoordinate(Px);
+    const int Y = ScreenCoordinate(Py);
     Canvas->SetPenWidth(2);
     Canvas->SetPenColor(clFuchsia);
     Canvas->SetBrushStyle(TBrushStyle::bsClear);

@@ -70,7 +70,7 @@ public:
     // and a Start or Target too near a generator gives no route; the box
     // then says why, after "Cesta nenalezena".
     TAStar(TUzel* Start, TUzel* Target, TCanvas* Canvas = nullptr, TMessages* Messages = nullptr,
-           const TRobot& Robot = {});
+           const TRobot& Robot = {}, const TView& View = TView::ActualSize());
     // Touches no node.
     ~TAStar();
     TAStar(const TAStar&) = delete;
@@ -80,6 +80,12 @@ public:
     // line per route edge from the Start end. After a failed search PathList
     // stays empty and nothing is drawn.
     void DrawPath();
+    // Where DrawPath draws the route: on which canvas, through which view
+    // (the diagram's own).
+    void SetView(const TView& NewView) { View = NewView; }
+    const TView& DrawingView() const { return View; }
+    void SetCanvas(TCanvas* NewCanvas) { Canvas = NewCanvas; }
+    TCanvas* DrawingCanvas() const { return Canvas; }
 
     // Of List, the last entry at exactly Node's position, or nil.
     static TUzel* FindByPosition(const TUzel* Node, const std::vector<TUzel*>& List);
@@ -154,6 +160,7 @@ private:
     }
 
     TCanvas* Canvas;
+    TView View;
     TMessages* Messages;
     TRobot Robot;
     // Where a robot that fits along none of Start's (Target's) edges may

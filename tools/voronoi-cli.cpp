@@ -1,11 +1,14 @@
 // voronoi-cli: reads a point file, builds its diagram and prints it; or,
 // with a Start and a Target, joins them into it and prints the route the
-// search finds.
+// search finds; or writes the diagram, with or without a route, as an SVG
+// picture.
 #include "DiagramDump.h"
+#include "DiagramView.h"
 #include "Errors.h"
 #include "Messages.h"
 #include "PointFile.h"
 #include "RouteReport.h"
+#include "ScenePicture.h"
 #include "TFlatDiagram.h"
 #include "TextOut.h"
 #include "UAStar.h"
@@ -13,6 +16,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -32,6 +36,7 @@ namespace {
 const char* const Usage =
     "usage: voronoi-cli dump [--stats] FILE\n"
     "       voronoi-cli route [--stats] [--radius R] FILE SX SY TX TY\n"
+    "       voronoi-cli svg [--stats] FILE [SX SY TX TY] > PICTURE.svg\n"
     "  dump: reads the point file FILE and prints the diagram of its points (as\n"
     "  if inserted in file order into an empty diagram): the generators, nodes\n"
     "  and edges.\n"
@@ -42,10 +47,15 @@ const char* const Usage =
     "  route comes to a point); or \"route none\".\n"
     "  --radius R: the route keeps at least R (a number, 0 or more) from every\n"
     "  point, as a round robot of that radius must; 0 by default.\n"
+    "  svg: builds the diagram as dump does and writes it to standard output as\n"
+    "  an SVG picture of 1024 x 768 pixels, as the window draws it, fitted to the\n"
+    "  points of FILE (the three far points that frame a new diagram aside).\n"
+    "  With SX SY TX TY it also shows Start, Target and the route that route\n"
+    "  finds; with no route the picture is written without one.\n"
     "  --stats: also prints to standard error the time each phase took (read,\n"
     "  build, join, search, write) and the peak memory.\n"
-    "  Exit status: 0 done (route: a route was found), 3 no route, 1 unreadable\n"
-    "  file or bad number in it, 2 wrong command line.\n";
+    "  Exit status: 0 done (route, svg with Start and Target: a route was found),\n"
+    "  3 no route, 1 unreadable file or bad number in it, 2 wrong command line.\n";
 
 // Freeing millions of nodes and edges one by one is slow, and the system
 // takes the memory back at once: once its output is out, the program ends
@@ -167,6 +177,25 @@ std::optional<std::int32_t> Coordinate(const std::string& Text)
     return Value;
 }
 
+// SX SY TX TY from the command line.
+using TStartTarget = std::array<std::int32_t, 4>;
+
+// Nothing, with the message on standard error, when a number is not a
+// coordinate.
+std::optional<TStartTarget> ReadStartTarget(char** Numbers)
+{
+    TStartTarget Values{};
+    for (std::size_t I = 0; I < Values.size(); ++I) {
+        const std::optional<std::int32_t> Value = Coordinate(Numbers[I]);
+        if (!Value) {
+            std::cerr << "'" << Numbers[I] << "' is not a valid coordinate\n";
+            return std::nullopt;
+        }
+        Values[I] = *Value;
+    }
+    return Values;
+}
+
 // Places a node as the window does: a new node at the pixel, appended to
 // the diagram's nodes.
 TUzel* PlaceNode(TVoronoiDiagram& Diagram, std::int32_t X, std::int32_t Y)
@@ -174,17 +203,17 @@ TUzel* PlaceNode(TVoronoiDiagram& Diagram, std::int32_t X, std::int32_t Y)
     return Diagram.Nodes.Add(std::make_unique<TUzel>(static_cast<double>(X), static_cast<double>(Y)));
 }
 
+void JoinStartTarget(TVoronoiDiagram& Diagram, const TStartTarget& At)
+{
+    Diagram.Start = PlaceNode(Diagram, At[0], At[1]);
+    Diagram.Target = PlaceNode(Diagram, At[2], At[3]);
+    Diagram.JoinStartTarget();
+}
+
 int Route(const std::string& Path, char** Numbers, bool Stats, double Radius)
 {
-    std::int32_t Values[4];
-    for (int I = 0; I < 4; ++I) {
-        const std::optional<std::int32_t> Value = Coordinate(Numbers[I]);
-        if (!Value) {
-            std::cerr << "'" << Numbers[I] << "' is not a valid coordinate\n";
-            return UsageError();
-        }
-        Values[I] = *Value;
-    }
+    const std::optional<TStartTarget> At = ReadStartTarget(Numbers);
+    if (!At) return UsageError();
     TPhaseTimes Times(Stats);
     const std::optional<std::vector<TPointRecord>> Points = ReadPoints(Path);
     if (!Points) return 1;
@@ -193,9 +222,7 @@ int Route(const std::string& Path, char** Numbers, bool Stats, double Radius)
     TVoronoiDiagram Diagram(nullptr, &Messages);
     Diagram.InsertPoints(*Points);
     Times.End("build");
-    Diagram.Start = PlaceNode(Diagram, Values[0], Values[1]);
-    Diagram.Target = PlaceNode(Diagram, Values[2], Values[3]);
-    Diagram.JoinStartTarget();
+    JoinStartTarget(Diagram, *At);
     Times.End("join");
     const TAStar Search(Diagram.Start, Diagram.Target, nullptr, &Messages, RobotIn(Diagram, Radius));
     Times.End("search");
@@ -208,6 +235,47 @@ int Route(const std::string& Path, char** Numbers, bool Stats, double Radius)
     std::cout.flush();
     Times.End("write");
     return Finish(Found ? 0 : 3, Times);
+}
+
+// A fixed size, so that pictures of one file made at different times, or
+// of different files, can be laid side by side.
+constexpr int SvgWidth = 1024;
+constexpr int SvgHeight = 768;
+
+// As WriteRoute tells a found route from none.
+bool RouteFound(const TAStar& Search)
+{
+    return Search.Current && Search.Current == Search.Target && !Search.PathList.empty();
+}
+
+// Numbers is nil for a picture of the diagram alone.
+int Svg(const std::string& Path, char** Numbers, bool Stats)
+{
+    std::optional<TStartTarget> At;
+    if (Numbers) {
+        At = ReadStartTarget(Numbers);
+        if (!At) return UsageError();
+    }
+    TPhaseTimes Times(Stats);
+    const std::optional<std::vector<TPointRecord>> Points = ReadPoints(Path);
+    if (!Points) return 1;
+    Times.End("read");
+    TStderrMessages Messages;
+    TVoronoiDiagram Diagram(nullptr, &Messages);
+    Diagram.InsertPoints(*Points);
+    Times.End("build");
+    std::unique_ptr<TAStar> Search;
+    if (At) {
+        JoinStartTarget(Diagram, *At);
+        Times.End("join");
+        Search = std::make_unique<TAStar>(Diagram.Start, Diagram.Target, nullptr, &Messages, RobotIn(Diagram, 0.0));
+        Times.End("search");
+    }
+    const TView View = FittedView(UserPointBox(Diagram), SvgWidth, SvgHeight);
+    std::cout << SceneSvg(Diagram, Search.get(), View, SvgWidth, SvgHeight);
+    std::cout.flush();
+    Times.End("write");
+    return Finish(Search && !RouteFound(*Search) ? 3 : 0, Times);
 }
 
 // A robot's radius: a finite number, 0 or more, and nothing else.
@@ -247,6 +315,8 @@ int main(int argc, char** argv)
     const int Count = argc - First;
     if (Command == "dump" && Count == 1) return Dump(Arguments[0], Stats);
     if (Command == "route" && Count == 5) return Route(Arguments[0], Arguments + 1, Stats, RobotRadius);
+    if (Command == "svg" && (Count == 1 || Count == 5))
+        return Svg(Arguments[0], Count == 5 ? Arguments + 1 : nullptr, Stats);
     if (Command == "--help" || Command == "-h") {
         std::cout << Usage;
         return 0;

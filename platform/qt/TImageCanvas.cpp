@@ -4,6 +4,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 QColor ToQColor(TColor Color)
@@ -256,11 +257,16 @@ void TImageCanvas::LineTo(int X, int Y)
     const QPoint To(X, Y);
     PenPos = To;
     if (PenStyle == TPenStyle::psClear) return;
+    if (PenStyle == TPenStyle::psSolid && PenWidth == 1 && std::abs(X - From.x()) <= 1 &&
+        std::abs(Y - From.y()) <= 1) {
+        WriteShortLine(From, To);
+        return;
+    }
     const TPixelRect Box = Widened(std::min(From.x(), X), std::min(From.y(), Y), std::max(From.x(), X),
                                    std::max(From.y(), Y), PenWidth);
     if (!Meet(Box, Reach)) return;
-    KeepOutsidePatch(Box);
     const TPenKey Key = Pen();
+    KeepOutsidePatch(Box);
     if (BatchPainter && Key.Style == TPenStyle::psSolid) {
         // Solid lines are drawn as QPainter would draw each of them alone,
         // so a run of them can go to it at once.
@@ -281,6 +287,23 @@ void TImageCanvas::LineTo(int X, int Y)
         Painter.drawLine(From, To);
     }
     Changed(Common(Box, Bounds));
+}
+
+void TImageCanvas::WriteShortLine(const QPoint& From, const QPoint& To)
+{
+    const TPixelRect Box{std::min(From.x(), To.x()), std::min(From.y(), To.y()), std::max(From.x(), To.x()),
+                         std::max(From.y(), To.y())};
+    if (!Meet(Box, Reach)) return;
+    // Lines of one pen are alike, so the ones still waiting may be drawn
+    // after this one; those of another pen must go first.
+    if (!PendingLines.empty() && PendingPen != Pen()) FlushLines();
+    const QRgb Rgb = PixelOf(PenColor);
+    uchar* Bits = Picture.bits();
+    const qsizetype Stride = Picture.bytesPerLine();
+    for (const QPoint& P : {From, To})
+        if (P.x() >= Reach.Left && P.x() <= Reach.Right && P.y() >= Reach.Top && P.y() <= Reach.Bottom)
+            reinterpret_cast<QRgb*>(Bits + P.y() * Stride)[P.x()] = Rgb;
+    Changed(Common(Box, Reach));
 }
 
 const TImageCanvas::TStamp& TImageCanvas::StampFor(int Width, int Height, int OutlineWidth)

@@ -3,7 +3,10 @@
 // the same figures twice gives the same pixels. The image is the paint box's
 // picture between two paintings.
 //
-// Lines go through QPainter. A circle of a given size always has the same
+// Lines go through QPainter, except the shortest: a solid line one pixel
+// wide whose ends are the same or neighbouring pixels is exactly those
+// pixels in QPainter's drawing too, and is written straight into the image,
+// since a zoomed-out painting holds millions of them. A circle of a given size always has the same
 // pixels wherever it stands: they are worked out once per size with
 // QPainter, and from then on written straight into the image, since a
 // painting holds a hundred thousand of them and QPainter takes microseconds
@@ -60,6 +63,7 @@ public:
     // outside it. Circles are written into the patch alone.
     void BeginPatch(const TPixelRect& Rect) override;
     void EndPatch() override;
+    bool OfPixels() const override { return true; }
 
     int PenWidth = 1;
     TColor PenColor = clBlack;
@@ -107,6 +111,7 @@ private:
     QPainter& PainterFor(std::optional<QPainter>& Local);
     void UsePen(QPainter& Painter, const TPenKey& Key);
     void FlushLines();
+    void WriteShortLine(const QPoint& From, const QPoint& To);
     // Figures that QPainter draws may reach beyond a patch; what they would
     // change there is kept, to be put back when the patch ends.
     void KeepOutsidePatch(const TPixelRect& Box);

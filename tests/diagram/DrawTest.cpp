@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -158,11 +159,12 @@ bool RectsMeet(const TPixelRect& A, const TPixelRect& B)
 }
 
 // The segment an edge is drawn as.
-std::tuple<int, int, int, int> ScreenSegment(const THrana* E)
+std::tuple<int, int, int, int> ScreenSegment(const THrana* E, const TView& View = TView::ActualSize())
 {
     TRecordingCanvas Line;
-    DrawClippedLine(Line, E->Node1->X, E->Node1->Y, E->Node2->X, E->Node2->Y);
-    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    DrawViewLine(Line, View, E->Node1->X, E->Node1->Y, E->Node2->X, E->Node2->Y);
+    // A line clipped away whole is put far from every picture.
+    int X1 = -1000000000, Y1 = -1000000000, X2 = -1000000000, Y2 = -1000000000;
     if (Line.Calls.size() == 2) {
         std::sscanf(Line.Calls[0].c_str(), "MoveTo %d %d", &X1, &Y1);
         std::sscanf(Line.Calls[1].c_str(), "LineTo %d %d", &X2, &Y2);
@@ -416,4 +418,168 @@ TEST(DrawClearance, AWholePaintingDrawsTheEdgesBandByBandTheNarrowestLast)
     Canvas.Calls.clear();
     Diagram.Draw();
     EXPECT_EQ(Canvas.Calls, Plain);
+}
+
+// --- Through a view ---------------------------------------------------------
+
+TEST(DrawView, FiguresArePlacedThroughTheViewAndKeepTheirSizes)
+{
+    TRecordingCanvas Canvas;
+    TVoronoiDiagram Diagram(&Canvas);
+    // A pixel shows the point ((X - 10) / 2, (Y - 20) / 2).
+    TView View = TView::ActualSize();
+    View.ZoomAbout(0, 0, 2.0);
+    View.PanBy(10, 20);
+    Diagram.SetView(View);
+    Diagram.AddGenerator(100, 50);
+    Diagram.Start = Diagram.Nodes.Add(std::make_unique<TUzel>(20.0, 30.0));
+    Diagram.DrawStart();
+    TUzel A(10.5, 20.5);
+    TUzel B(11.25, 21.75);
+    THrana E(&A, &B, nullptr, nullptr);
+    Diagram.DrawEdge(&E);
+    const TFigures Drawn = Figures(Canvas.Calls.begin(), Canvas.Calls.end());
+    using TFigure = std::tuple<std::string, int, int, int, int>;
+    EXPECT_EQ(Drawn.Ellipses, (std::vector<TFigure>{{"2 solid 000000 brush solid", 207, 117, 213, 123},
+                                                    {"3 solid 00FF00 brush solid", 44, 74, 56, 86}}));
+    EXPECT_EQ(Drawn.Lines, (std::vector<TFigure>{{EdgePen, 31, 61, 32, 64}}));
+}
+
+TEST(DrawView, RoundingToPixelsIsToTheNearestHalvesToEven)
+{
+    for (const double Value : {-2.5, -1.5, -0.5, -0.49999999999999994, 0.5, 1.5, 2.5, 3.4999999, 1048575.5,
+                               -1048575.5, 123.75, -123.25}) {
+        EXPECT_EQ(ScreenCoordinate(Value), static_cast<int>(std::nearbyint(Value))) << Value;
+        TRecordingCanvas Line;
+        DrawClippedLine(Line, Value, -Value, -Value, Value);
+        const int R = static_cast<int>(std::nearbyint(Value));
+        const int Minus = static_cast<int>(std::nearbyint(-Value));
+        EXPECT_EQ(Line.Calls, (Calls{"MoveTo " + std::to_string(R) + " " + std::to_string(Minus),
+                                     "LineTo " + std::to_string(Minus) + " " + std::to_string(R)}));
+    }
+}
+
+namespace {
+
+struct TCullCase {
+    const char* Name;
+    double Zoom;
+    // The point of the plane at the window's centre.
+    double CentreX;
+    double CentreY;
+};
+
+} // namespace
+
+// A painting on a canvas that holds a part of the plane draws every figure
+// that meets it and nothing far from it, however the view shows the plane:
+// zoomed in on points, on a stretch with no generator, far in.
+TEST(DrawView, APaintingDrawsWhatMeetsTheCanvasAndNothingFarOff)
+{
+    TRecordingCanvas Canvas;
+    Canvas.Window = {0, 0, 299, 199};
+    TVoronoiDiagram Diagram(&Canvas);
+    for (const auto& [X, Y] : TPoints{{5000, 26213}, {-23371, -15607}, {23371, -15607}}) AddAndInsert(Diagram, X, Y);
+    for (const auto& [X, Y] : RandomPixels(20261213, 400, 784, 484)) AddAndInsert(Diagram, X, Y);
+    // Far in on the middle of an edge, where no generator is near.
+    const THrana* Middle = *std::find_if(Diagram.Edges.begin(), Diagram.Edges.end(), [](const THrana* E) {
+        return std::fabs(E->Node1->X - 400) < 100 && std::fabs(E->Node1->Y - 240) < 100;
+    });
+    const double MiddleX = (Middle->Node1->X + Middle->Node2->X) / 2;
+    const double MiddleY = (Middle->Node1->Y + Middle->Node2->Y) / 2;
+    for (const TCullCase& Case : {TCullCase{"zoomed in", 5.0, 400.0, 240.0}, TCullCase{"actual size", 1.0, 150.0, 100.0},
+                                  TCullCase{"zoomed out", 0.2, 392.0, 242.0}, TCullCase{"far in", 256.0, MiddleX, MiddleY},
+                                  TCullCase{"beside the points", 1.0, -900.0, 240.0}}) {
+        SCOPED_TRACE(Case.Name);
+        TView View = TView::ActualSize();
+        View.PanBy(150.0 - Case.CentreX, 100.0 - Case.CentreY);
+        View.ZoomAbout(150.0, 100.0, Case.Zoom);
+        Diagram.SetView(View);
+        Canvas.Calls.clear();
+        Diagram.Draw();
+        const TFigures Drawn = Figures(Canvas.Calls.begin(), Canvas.Calls.end());
+        const TPixelRect Near{-8, -8, 307, 207};
+        std::set<std::tuple<int, int, int, int>> Lines;
+        for (const auto& [Pen, X1, Y1, X2, Y2] : Drawn.Lines) {
+            Lines.emplace(X1, Y1, X2, Y2);
+            EXPECT_TRUE(SegmentMeets(X1, Y1, X2, Y2, Near));
+        }
+        std::size_t Meeting = 0;
+        for (const THrana* E : Diagram.Edges) {
+            const auto Segment = ScreenSegment(E, View);
+            const auto [X1, Y1, X2, Y2] = Segment;
+            if (!SegmentMeets(X1, Y1, X2, Y2, Canvas.Window)) continue;
+            ++Meeting;
+            EXPECT_TRUE(Lines.count(Segment)) << "edge " << X1 << " " << Y1 << " " << X2 << " " << Y2;
+        }
+        EXPECT_GT(Meeting, 0u);
+        std::set<std::pair<int, int>> Circles;
+        for (const auto& [Pen, X1, Y1, X2, Y2] : Drawn.Ellipses) {
+            Circles.emplace(X1 + 3, Y1 + 3);
+            EXPECT_TRUE(RectsMeet({X1 - 3, Y1 - 3, X2 + 3, Y2 + 3}, Canvas.Window));
+        }
+        for (const auto& G : Diagram.Generators) {
+            const int Px = ScreenCoordinate(View.PixelX(static_cast<double>(G->X)));
+            const int Py = ScreenCoordinate(View.PixelY(static_cast<double>(G->Y)));
+            if (RectsMeet({Px - 4, Py - 4, Px + 4, Py + 4}, Canvas.Window)) {
+                EXPECT_TRUE(Circles.count({Px, Py})) << "generator " << G->X << ", " << G->Y;
+            }
+        }
+    }
+}
+
+TEST(DrawView, CrowdedGeneratorsZoomedOutAreDotsAmongGreyEdges)
+{
+    TRecordingCanvas Canvas;
+    Canvas.Window = {0, 0, 399, 299};
+    TVoronoiDiagram Diagram(&Canvas);
+    std::vector<TPointRecord> Points;
+    for (const auto& [X, Y] : RandomPixels(20261214, 3000, 4000, 3000)) Points.push_back({X, Y});
+    Diagram.InsertPoints(Points);
+    Diagram.Draw();
+    // At actual size the picture is as it has always been.
+    EXPECT_EQ(std::get<0>(Figures(Canvas.Calls.begin(), Canvas.Calls.end()).Ellipses.front()), InsidePen);
+
+    TView View = TView::ActualSize();
+    View.ZoomAbout(0, 0, 0.1);
+    Diagram.SetView(View);
+    Canvas.Calls.clear();
+    Diagram.Draw();
+    const TFigures Drawn = Figures(Canvas.Calls.begin(), Canvas.Calls.end());
+    ASSERT_EQ(Drawn.Ellipses.size(), 3000u);
+    for (const auto& [Pen, X1, Y1, X2, Y2] : Drawn.Ellipses) {
+        EXPECT_EQ(Pen, "2 solid 000000 brush clear");
+        EXPECT_EQ(X2 - X1, 2);
+    }
+    for (const auto& Line : Drawn.Lines) EXPECT_EQ(std::get<0>(Line), "1 solid 999999");
+
+    // Zoomed in on a few of them, they are circles again.
+    View.ZoomAbout(0, 0, 20.0);
+    Diagram.SetView(View);
+    Canvas.Calls.clear();
+    Diagram.Draw();
+    EXPECT_EQ(std::get<0>(Figures(Canvas.Calls.begin(), Canvas.Calls.end()).Ellipses.front()), InsidePen);
+}
+
+TEST(DrawView, TheDelaunayLinesJoinTheGeneratorsOfEveryEdgeUnderTheEdges)
+{
+    TRecordingCanvas Canvas;
+    TVoronoiDiagram Diagram(&Canvas);
+    Diagram.InsertPoints({{100, 100}, {200, 120}, {150, 200}, {104, 103}, {300, 40}});
+    Diagram.SetShowDelaunay(true);
+    Diagram.Draw();
+    const TFigures Drawn = Figures(Canvas.Calls.begin(), Canvas.Calls.end());
+    std::set<std::tuple<int, int, int, int>> Expected;
+    for (const THrana* E : Diagram.Edges)
+        Expected.emplace(static_cast<int>(E->Generator1->X), static_cast<int>(E->Generator1->Y),
+                         static_cast<int>(E->Generator2->X), static_cast<int>(E->Generator2->Y));
+    ASSERT_GE(Drawn.Lines.size(), 2 * Expected.size());
+    std::set<std::tuple<int, int, int, int>> Duals;
+    for (std::size_t I = 0; I < Expected.size(); ++I) {
+        const auto& [Pen, X1, Y1, X2, Y2] = Drawn.Lines[I];
+        EXPECT_EQ(Pen, "1 solid E6D2BE");
+        Duals.emplace(X1, Y1, X2, Y2);
+    }
+    EXPECT_EQ(Duals, Expected);
+    EXPECT_EQ(std::get<0>(Drawn.Lines[Expected.size()]), EdgePen);
 }

@@ -1,0 +1,79 @@
+// A whole painting of a large diagram on the window's image canvas, as the
+// window paints its drawing area: fitted to the points, zoomed in to a few
+// hundred of them, and at actual size (the top left corner).
+#include "DiagramView.h"
+#include "LargeDiagram.h"
+#include "TImageCanvas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace {
+
+constexpr int Width = 784;
+constexpr int Height = 484;
+
+TVoronoiDiagram& Diagram(int Count)
+{
+    static std::map<int, std::unique_ptr<TVoronoiDiagram>> Built;
+    auto& Slot = Built[Count];
+    if (!Slot) Slot = BuildLargeDiagram(Count);
+    return *Slot;
+}
+
+enum TViewKind { Fitted, ZoomedIn, ActualSize };
+
+TView ViewFor(TVoronoiDiagram& Shown, TViewKind Kind)
+{
+    if (Kind == ActualSize) return TView::ActualSize();
+    TView View = FittedView(UserPointBox(Shown), Width, Height);
+    if (Kind == ZoomedIn) {
+        // About 300 generators on the picture: they stand about 4000 /
+        // sqrt(count) apart, so the picture's area is 300 times that squared.
+        const double Spacing = 4000.0 / std::sqrt(static_cast<double>(Shown.Generators.size()));
+        const double Wanted = std::sqrt(Width * Height / (300.0 * Spacing * Spacing));
+        View.ZoomAbout(Width / 2.0, Height / 2.0, Wanted / View.Scale());
+    }
+    return View;
+}
+
+void WholePainting(benchmark::State& State)
+{
+    TVoronoiDiagram& Shown = Diagram(static_cast<int>(State.range(0)));
+    TImageCanvas Canvas;
+    Canvas.Resize(Width, Height, clBtnHighlight);
+    Shown.SetCanvas(&Canvas);
+    Shown.SetView(ViewFor(Shown, static_cast<TViewKind>(State.range(1))));
+    for (auto _ : State) {
+        Canvas.Clear(clBtnHighlight);
+        Shown.Draw();
+        benchmark::DoNotOptimize(Canvas.Image().constBits());
+    }
+    Shown.SetCanvas(nullptr);
+    State.SetLabel(State.range(1) == Fitted ? "fitted" : State.range(1) == ZoomedIn ? "zoomed in" : "actual size");
+}
+
+} // namespace
+
+BENCHMARK(WholePainting)
+    ->ArgsProduct({{100000, 1000000}, {Fitted, ZoomedIn, ActualSize}})
+    ->Unit(benchmark::kMillisecond);
+
+
+
+namespace {
+// How long reading every edge's ends takes, in list order: the floor of a
+// painting that reads them all.
+void ReadEdgeEnds(benchmark::State& State)
+{
+    TVoronoiDiagram& Shown = Diagram(static_cast<int>(State.range(0)));
+    for (auto _ : State) {
+        double Sum = 0.0;
+        for (const THrana* E : Shown.Edges) Sum += E->Node1->X + E->Node2->Y;
+        benchmark::DoNotOptimize(Sum);
+    }
+}
+} // namespace
+BENCHMARK(ReadEdgeEnds)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
