@@ -30,12 +30,12 @@
 
 #include "Canvas.h"
 #include "ScreenLine.h"
+#include "TPointerSet.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -196,16 +196,23 @@ void DrawDelaunayLayer(TCanvas& Canvas, const TView& View, const std::vector<con
     for (const THrana* E : Duals) DrawDualLine(Canvas, View, E);
 }
 
-// The pixel that a line between these pixel positions is, when its ends
-// round to one pixel within the clip square.
-std::optional<TCentre> SinglePixel(double X1, double Y1, double X2, double Y2)
+// The end pixels of a line between these pixel positions, when they are
+// the same or neighbouring pixels within the clip square: on a canvas of
+// pixels the line is then those two pixels and no others.
+struct TShortLine {
+    TCentre From;
+    TCentre To;
+};
+
+std::optional<TShortLine> ShortLine(double X1, double Y1, double X2, double Y2)
 {
-    if (!(std::fabs(X1) < DrawLimit) || !(std::fabs(Y1) < DrawLimit)) return std::nullopt;
-    const int Px = ScreenCoordinate(X1);
-    const int Py = ScreenCoordinate(Y1);
-    if (std::fabs(X2 - Px) > 0.5 || std::fabs(Y2 - Py) > 0.5 || ScreenCoordinate(X2) != Px || ScreenCoordinate(Y2) != Py)
+    constexpr double Within = DrawLimit - 2.0;
+    if (!(std::fabs(X1) < Within) || !(std::fabs(Y1) < Within) || !(std::fabs(X2 - X1) < 2.0) ||
+        !(std::fabs(Y2 - Y1) < 2.0))
         return std::nullopt;
-    return TCentre{Px, Py};
+    const TShortLine Line{{ScreenCoordinate(X1), ScreenCoordinate(Y1)}, {ScreenCoordinate(X2), ScreenCoordinate(Y2)}};
+    if (std::abs(Line.To.X - Line.From.X) > 1 || std::abs(Line.To.Y - Line.From.Y) > 1) return std::nullopt;
+    return Line;
 }
 
 // Where the circles of the generators stand, read once for both layers.
@@ -430,6 +437,9 @@ struct TVoronoiDiagram::TShownFigures {
     // taken as they are drawn, and Edges holds only those that join Start
     // and Target.
     bool EveryEdgeMeetingNear = false;
+    // When true, the Delaunay lines are those of every edge in the list
+    // whose line meets Near, and Duals is empty.
+    bool EveryDualMeetingNear = false;
     TRegion Near{};
     std::vector<const THrana*> Edges;
     // Edges whose Delaunay line meets the part; only with the Delaunay view.
@@ -612,22 +622,26 @@ void TVoronoiDiagram::CollectShown(const TPixelRect& Rect, TShownFigures& Shown)
         if (const auto C = CentreOf(ViewValue, G); C && NearRect(Rect, GeneratorRadius + GeneratorPen + 1, *C))
             Shown.Centres.push_back(*C);
 
-    if (2 * Cells.size() > Generators.size() && Colouring == TEdgeColouring::Plain) {
+    const bool MostStandInNear = 2 * Cells.size() > Generators.size();
+    Shown.Near = Near;
+    // So, too, do most Delaunay lines, and the pass over every edge finds
+    // them without a walk.
+    Shown.EveryDualMeetingNear = MostStandInNear && ShowDelaunay;
+    if (MostStandInNear && Colouring == TEdgeColouring::Plain) {
         // Plain edges are alike, so they can be drawn as the pass comes to
         // them, and the pass reads each edge once.
         Shown.EveryEdgeMeetingNear = true;
-        Shown.Near = Near;
-    } else if (2 * Cells.size() > Generators.size()) {
+    } else if (MostStandInNear) {
         for (const THrana* E : Edges)
             if (HasGenerators(E) && Near.Meets(E)) Shown.Edges.push_back(E);
     } else {
-        std::unordered_set<const TGenerator*> Outside;
+        TPointerSet Outside;
         if (Cells.empty()) {
             const double CentreX = Near.Left + (Near.Right - Near.Left) / 2.0;
             const double CentreY = Near.Top + (Near.Bottom - Near.Top) / 2.0;
             if (const TGenerator* First = CellAtPoint(CentreX, CentreY)) {
                 Cells.push_back(First);
-                Outside.insert(First);
+                Outside.Insert(First);
             }
         }
         for (std::size_t I = 0; I < Cells.size(); ++I) {
@@ -636,11 +650,11 @@ void TVoronoiDiagram::CollectShown(const TPixelRect& Rect, TShownFigures& Shown)
                 const bool Taken = E->Generator1 == Cell;
                 const TGenerator* Other = Taken ? E->Generator2 : E->Generator1;
                 const bool LeadsOut = Other && !Near.Holds(static_cast<double>(Other->X), static_cast<double>(Other->Y)) &&
-                                      !Outside.count(Other);
+                                      !Outside.Contains(Other);
                 if ((!Taken && !LeadsOut) || !Near.Meets(E)) continue;
                 if (Taken) Shown.Edges.push_back(E);
                 if (LeadsOut) {
-                    Outside.insert(Other);
+                    Outside.Insert(Other);
                     Cells.push_back(Other);
                 }
             }
@@ -653,7 +667,7 @@ void TVoronoiDiagram::CollectShown(const TPixelRect& Rect, TShownFigures& Shown)
             for (const THrana* E : Point->Edges)
                 if (!HasGenerators(E) && Near.Meets(E) && !(Point == Target && Start && (E->Node1 == Start || E->Node2 == Start)))
                     Shown.Edges.push_back(E);
-    if (ShowDelaunay) CollectDuals(Rect, Cells, CellsStandInNear, Shown);
+    if (ShowDelaunay && !Shown.EveryDualMeetingNear) CollectDuals(Rect, Cells, CellsStandInNear, Shown);
 }
 
 // A Delaunay line can cross cells other than its two generators', so the
@@ -673,37 +687,50 @@ void TVoronoiDiagram::CollectDuals(const TPixelRect& Rect, const std::vector<con
     const TRegion Walked = CellsStandInNear ? Near
                                             : Near.With(static_cast<double>(Cells.front()->X),
                                                         static_cast<double>(Cells.front()->Y));
-    std::unordered_set<const THrana*> Taken;
-    auto Take = [&](const THrana* E) {
-        if (HasGenerators(E) && Near.MeetsDual(E) && Taken.insert(E).second) Shown.Duals.push_back(E);
-    };
-    std::unordered_set<const TUzel*> Seen;
+    TPointerSet Seen;
     std::vector<const TUzel*> Faces;
     auto Reach = [&](const TUzel* N) {
-        if (N->Exact.Kind != TNodeKind::Far && Seen.insert(N).second) Faces.push_back(N);
+        if (N->Exact.Kind != TNodeKind::Far && Seen.Insert(N)) Faces.push_back(N);
     };
-    for (const TGenerator* Cell : Cells)
+    for (const TGenerator* Cell : CellsStandInNear ? Cells : std::vector<const TGenerator*>{Cells.front()})
         for (const THrana* E : Cell->Edges) {
-            Take(E);
-            if (CellsStandInNear || Cell == Cells.front()) {
-                Reach(E->Node1);
-                Reach(E->Node2);
-            }
+            Reach(E->Node1);
+            Reach(E->Node2);
         }
+    if (Faces.empty()) {
+        // No vertices: the generators stand on one line, and each line lies
+        // in its two cells.
+        for (const TGenerator* Cell : Cells)
+            for (const THrana* E : Cell->Edges)
+                if (E->Generator1 == Cell && HasGenerators(E) && Near.MeetsDual(E)) Shown.Duals.push_back(E);
+        return;
+    }
+    // A line that meets the walked region has both its faces walked (one,
+    // on the hull): it is taken from its first node's.
     for (std::size_t I = 0; I < Faces.size(); ++I)
         for (const THrana* E : Faces[I]->Edges) {
             if (!HasGenerators(E) || !Walked.MeetsDual(E)) continue;
-            Take(E);
-            Reach(E->Node1 == Faces[I] ? E->Node2 : E->Node1);
+            const TUzel* Other = E->Node1 == Faces[I] ? E->Node2 : E->Node1;
+            const bool OnlyFace = Other->Exact.Kind == TNodeKind::Far;
+            if ((OnlyFace || E->Node1 == Faces[I]) && Near.MeetsDual(E)) Shown.Duals.push_back(E);
+            Reach(Other);
         }
 }
 
 void TVoronoiDiagram::DrawShown(const TShownFigures& Shown)
 {
-    if (ShowDelaunay) DrawDelaunayLayer(*CanvasRef, ViewValue, Shown.Duals);
+    if (Shown.EveryDualMeetingNear) {
+        SetLinePen(*CanvasRef, TPenStyle::psSolid, DelaunayColour);
+        ForEachEdge(Edges, [&](const THrana* E) {
+            if (HasGenerators(E) && Shown.Near.MeetsDual(E)) DrawDualLine(*CanvasRef, ViewValue, E);
+        });
+    } else if (ShowDelaunay) {
+        DrawDelaunayLayer(*CanvasRef, ViewValue, Shown.Duals);
+    }
     if (Shown.EveryEdgeMeetingNear) {
         SetLinePen(*CanvasRef, TPenStyle::psSolid, PlainEdgeColour());
-        // Zoomed out, most edges are a single pixel, many of them the same.
+        // Zoomed out, most edges are one or two pixels, most of them drawn
+        // already by other edges.
         TPixelMarks Dots(*CanvasRef);
         ForEachEdge(Edges, [&](const THrana* E) {
             if (!HasGenerators(E) || !Shown.Near.Meets(E)) return;
@@ -711,7 +738,11 @@ void TVoronoiDiagram::DrawShown(const TShownFigures& Shown)
             const double Y1 = ViewValue.PixelY(E->Node1->Y);
             const double X2 = ViewValue.PixelX(E->Node2->X);
             const double Y2 = ViewValue.PixelY(E->Node2->Y);
-            if (const auto Pixel = SinglePixel(X1, Y1, X2, Y2); Pixel && Dots.Repeat(Pixel->X, Pixel->Y)) return;
+            if (const auto Short = ShortLine(X1, Y1, X2, Y2)) {
+                const bool FromDrawn = Dots.Repeat(Short->From.X, Short->From.Y);
+                const bool ToDrawn = Dots.Repeat(Short->To.X, Short->To.Y);
+                if (FromDrawn && ToDrawn) return;
+            }
             DrawClippedLine(*CanvasRef, X1, Y1, X2, Y2);
         });
         for (const THrana* E : Shown.Edges) DrawEdgeLine(*CanvasRef, ViewValue, E);

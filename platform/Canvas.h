@@ -74,8 +74,10 @@ public:
     virtual void EndPatch() {}
 
     // Whether the canvas is a picture of pixels, where a figure drawn again
-    // over itself changes nothing, so that a painting may leave out the
-    // repeats. A canvas that keeps every figure (a vector picture, a test's
+    // over itself changes nothing, and a solid line one pixel wide whose
+    // ends are the same or neighbouring pixels is those pixels alone: a
+    // painting may then leave out a figure whose pixels it has drawn
+    // already. A canvas that keeps every figure (a vector picture, a test's
     // record) is not.
     virtual bool OfPixels() const { return false; }
 };

@@ -1,15 +1,20 @@
 #include "URozhrani.h"
 
 #include "CellPreview.h"
+#include "DiagramView.h"
 
 #include "Errors.h"
 #include "Glyphs.h"
 #include "Messages.h"
 #include "PointFile.h"
 #include "SafeSave.h"
+#include "ScenePicture.h"
+#include "TImageCanvas.h"
+#include "ViewControl.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
@@ -34,24 +39,14 @@ namespace {
 
 const char* const SaveChangeText = "Save change?";
 
-// Where a fresh diagram's three far-away generators stand; see
-// InsertFrameGenerators.
-std::int64_t Rounded(double Value)
-{
-    return static_cast<std::int64_t>(std::llround(Value));
-}
-
 const char* const OnePixelText = "Cesta nebyla nalezena\n\nStart and Target are on one pixel.";
+
+const char* const ExportQuestionText = "Export the current view or the whole diagram?";
 
 // How near to a generator's or a marker's centre a press takes hold of it,
 // as squared pixels: the drawn circle and a pixel around it.
-constexpr std::int64_t GeneratorGrip = 4 * 4;
-constexpr std::int64_t MarkerGrip = 6 * 6;
-
-std::int64_t SquaredDistance(std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2)
-{
-    return (X1 - X2) * (X1 - X2) + (Y1 - Y2) * (Y1 - Y2);
-}
+constexpr double GeneratorGrip = 4 * 4;
+constexpr double MarkerGrip = 6 * 6;
 
 // At least the designed width, wider when this system's font needs it.
 void FitLabel(QLabel* Label, int Width)
@@ -92,6 +87,26 @@ private:
 // Thrown through the file reader when the user stops the read.
 struct TReadStopped {};
 
+// The picture of the scene as the drawing area paints it, as a PNG file's
+// bytes.
+std::string ScenePng(TVoronoiDiagram& Diagram, TAStar* Route, const TView& View, int Width, int Height,
+                     TColor Background, const std::string& FileName)
+{
+    TImageCanvas Canvas;
+    Canvas.Resize(Width, Height, Background);
+    Canvas.SetBrushColor(Background);
+    {
+        TCanvasBatch Batch(&Canvas);
+        PaintScene(Canvas, Diagram, Route, View);
+    }
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    if (!Canvas.Image().save(&Buffer, "PNG"))
+        throw EInOutError("Cannot save \"" + FileName + "\": the picture cannot be made into PNG");
+    return Bytes.toStdString();
+}
+
 } // namespace
 
 template <class... TArgs>
@@ -120,6 +135,9 @@ TForm1::TForm1(TDialogs* Dialogs, TMessages* Messages, QWidget* Parent)
     SaveDialog1.Filter = "Data|*.txt";
     SaveDialog1.DefaultExt = "*.txt";
     OpenDialog1.Kind = TFileDialogKind::fdOpen;
+    ExportDialog1.Kind = TFileDialogKind::fdSave;
+    ExportDialog1.Filter = "PNG image|*.png|SVG picture|*.svg";
+    ExportDialog1.DefaultExt = "png";
 
     CreateActions();
     CreateMenus();
@@ -134,6 +152,8 @@ TForm1::TForm1(TDialogs* Dialogs, TMessages* Messages, QWidget* Parent)
     ToolBar2->hide();
     move(248, 126);
     resize(sizeHint());
+    // The arrow keys and Space move the picture from the start.
+    PaintBox1->setFocus();
     FormCreate();
 }
 
@@ -162,6 +182,9 @@ void TForm1::CreateActions()
     SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(SaveAs1, &QAction::triggered, this, Guarded(&TForm1::SaveAs1Click));
 
+    ExportPicture1 = new QAction("&Export picture ...", this);
+    connect(ExportPicture1, &QAction::triggered, this, Guarded(&TForm1::ExportPicture1Click));
+
     // Close ends the program, so both the closing and the quitting keys do.
     Close1 = new QAction("&Close", this);
     // Ctrl+W and Ctrl+Q on every desktop, and the desktop's own keys too.
@@ -188,6 +211,27 @@ void TForm1::CreateActions()
     Clearance1->setCheckable(true);
     connect(Clearance1, &QAction::triggered, this, Guarded(&TForm1::Clearance1Click));
 
+    // Ctrl+= too, which is Ctrl++ without Shift on many keyboards.
+    ZoomIn1 = new QAction("Zoom &in", this);
+    ZoomIn1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(ZoomIn1, &QAction::triggered, this, Guarded(&TForm1::ZoomIn1Click));
+
+    ZoomOut1 = new QAction("Zoom &out", this);
+    ZoomOut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    connect(ZoomOut1, &QAction::triggered, this, Guarded(&TForm1::ZoomOut1Click));
+
+    Fit1 = new QAction("&Fit", this);
+    Fit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(Fit1, &QAction::triggered, this, Guarded(&TForm1::Fit1Click));
+
+    ActualSize1 = new QAction("&Actual size", this);
+    ActualSize1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    connect(ActualSize1, &QAction::triggered, this, Guarded(&TForm1::ActualSize1Click));
+
+    Delaunay1 = new QAction("&Delaunay triangulation", this);
+    Delaunay1->setCheckable(true);
+    connect(Delaunay1, &QAction::triggered, this, Guarded(&TForm1::Delaunay1Click));
+
     About1 = new QAction("&About ...", this);
     connect(About1, &QAction::triggered, this, Guarded(&TForm1::About1Click));
 }
@@ -199,13 +243,20 @@ void TForm1::CreateMenus()
     File1->addAction(Open1);
     File1->addAction(Save1);
     File1->addAction(SaveAs1);
+    File1->addAction(ExportPicture1);
     File1->addAction(Close1);
     Edit1 = menuBar()->addMenu("&Edit");
     Edit1->addAction(Undo1);
     Edit1->addAction(Redo1);
     Edit1->addAction(ClearRoute1);
     View1 = menuBar()->addMenu("&View");
+    View1->addAction(ZoomIn1);
+    View1->addAction(ZoomOut1);
+    View1->addAction(Fit1);
+    View1->addAction(ActualSize1);
+    View1->addSeparator();
     View1->addAction(Clearance1);
+    View1->addAction(Delaunay1);
     Help1 = menuBar()->addMenu("&Help");
     Help1->addAction(About1);
 }
@@ -324,6 +375,8 @@ void TForm1::CreatePaintBox()
     PaintBox1->OnMouseUp = Guarded(&TForm1::PaintBox1MouseUp);
     PaintBox1->OnMouseLeave = Guarded(&TForm1::PaintBox1MouseLeave);
     PaintBox1->OnPaint = Guarded(&TForm1::PaintBox1Paint);
+    PaintBox1->OnWheel = Guarded(&TForm1::PaintBox1Wheel);
+    PaintBox1->OnArrowKey = Guarded(&TForm1::PaintBox1ArrowKey);
     setCentralWidget(PaintBox1);
 }
 
@@ -470,14 +523,7 @@ void TForm1::closeEvent(QCloseEvent* Event)
 
 void TForm1::InsertFrameGenerators()
 {
-    const double Sqrt2 = std::sqrt(2.0);
-    const double Sqrt6 = std::sqrt(6.0);
-    const std::int64_t TopY = Rounded((Sqrt2 * 3 / 2 + 0.5) * 10000);
-    const std::int64_t SideX = Rounded((Sqrt6 * 3 / 4 + 0.5) * 10000);
-    const std::int64_t SideY = Rounded((Sqrt2 * 3 / 4 + 0.5) * 10000);
-    Diagram->InsertGenerator(Diagram->AddGenerator(5000, TopY));
-    Diagram->InsertGenerator(Diagram->AddGenerator(-SideX, -SideY));
-    Diagram->InsertGenerator(Diagram->AddGenerator(SideX, -SideY));
+    for (const TPointRecord& P : FrameGeneratorPoints()) Diagram->InsertGenerator(Diagram->AddGenerator(P.X, P.Y));
 }
 
 std::vector<TPointRecord> TForm1::Points() const
@@ -499,6 +545,8 @@ std::unique_ptr<TVoronoiDiagram> TForm1::NewDiagram()
 {
     auto Made = std::make_unique<TVoronoiDiagram>(&PaintBox1->Canvas(), ActionMessages.get());
     Made->SetEdgeColouring(ChosenColouring(), RobotRadius);
+    Made->SetView(ViewShown);
+    Made->SetShowDelaunay(Delaunay1->isChecked());
     return Made;
 }
 
@@ -604,9 +652,112 @@ void TForm1::Clearance1Click()
     PaintBox1->Repaint();
 }
 
+void TForm1::Delaunay1Click()
+{
+    Diagram->SetShowDelaunay(Delaunay1->isChecked());
+    PaintBox1->Repaint();
+}
+
+// --- The view ----------------------------------------------------------------------------
+
+void TForm1::ShowView(const TView& NewView)
+{
+    if (NewView == ViewShown) return;
+    ViewShown = NewView;
+    Diagram->SetView(ViewShown);
+    if (AStar) AStar->SetView(ViewShown);
+    // The outline was the cell under the cursor in the old view; the next
+    // move shows it in the new one.
+    PaintBox1->SetOverlay({}, false);
+    PaintBox1->Repaint();
+}
+
+void TForm1::PaintBox1Wheel(int X, int Y, int AngleDelta)
+{
+    TView Zoomed = ViewShown;
+    Zoomed.ZoomAbout(X, Y, WheelZoomFactor(AngleDelta));
+    ShowView(Zoomed);
+}
+
+void TForm1::PaintBox1ArrowKey(int Key)
+{
+    const int Dx = Key == Qt::Key_Left ? -1 : Key == Qt::Key_Right ? 1 : 0;
+    const int Dy = Key == Qt::Key_Up ? -1 : Key == Qt::Key_Down ? 1 : 0;
+    ShowView(ScrolledView(ViewShown, Dx, Dy, PaintBox1->width(), PaintBox1->height()));
+}
+
+void TForm1::ZoomIn1Click()
+{
+    ShowView(ZoomedAtCentre(ViewShown, ZoomStep, PaintBox1->width(), PaintBox1->height()));
+}
+
+void TForm1::ZoomOut1Click()
+{
+    ShowView(ZoomedAtCentre(ViewShown, 1 / ZoomStep, PaintBox1->width(), PaintBox1->height()));
+}
+
+void TForm1::Fit1Click()
+{
+    ShowView(FittedView(UserPointBox(*Diagram), PaintBox1->width(), PaintBox1->height()));
+}
+
+void TForm1::ActualSize1Click()
+{
+    ShowView(TView::ActualSize());
+}
+
+bool TForm1::StartsPan(Qt::MouseButton Button) const
+{
+    return Button == Qt::MiddleButton || (Button == Qt::LeftButton && PaintBox1->SpaceHeld());
+}
+
+void TForm1::BeginPan(Qt::MouseButton Button, int X, int Y)
+{
+    Drag = TDrag::Pan;
+    PanButton = Button;
+    PanAt = QPoint(X, Y);
+    PaintBox1->SetOverlay({}, false);
+    PaintBox1->SetPanning(true);
+}
+
+void TForm1::PanTo(int X, int Y)
+{
+    TView Moved = ViewShown;
+    Moved.PanBy(X - PanAt.x(), Y - PanAt.y());
+    PanAt = QPoint(X, Y);
+    ShowView(Moved);
+}
+
+void TForm1::EndPan()
+{
+    Drag = TDrag::None;
+    PanButton = Qt::NoButton;
+    PaintBox1->SetPanning(false);
+}
+
+QPointF TForm1::PixelOf(double X, double Y) const
+{
+    return QPointF(ViewShown.PixelX(X), ViewShown.PixelY(Y));
+}
+
+bool TForm1::NearPixel(double X, double Y, int Px, int Py, double Grip) const
+{
+    const QPointF P = PixelOf(X, Y);
+    const double Dx = P.x() - Px;
+    const double Dy = P.y() - Py;
+    return Dx * Dx + Dy * Dy <= Grip;
+}
+
+void TForm1::ShowPosition(int X, int Y)
+{
+    const TPointRecord At = ViewShown.PointAt(X, Y);
+    SetPanelText(2, " x : " + QString::number(At.X));
+    SetPanelText(3, " y : " + QString::number(At.Y));
+}
+
 // --- Points ------------------------------------------------------------------------------
 
-void TForm1::AddPoint(int X, int Y)
+void TForm1::AddPoint(std::int64_t X, std::int64_t Y)
 {
     if (Diagram->GeneratorExists(X, Y)) return;
     const bool Joined = Diagram->Start || Diagram->Target;
@@ -619,7 +770,13 @@ void TForm1::AddPoint(int X, int Y)
         Added = Diagram->AddGenerator(X, Y);
         Diagram->InsertGenerator(Added);
     }
-    if (Joined) PutBackRoute();
+    // A point more on the picture can change how every generator is drawn
+    // (circles or dots), which only a whole painting shows.
+    const bool WholePaintingDue = Diagram->TakeWholePaintingDue();
+    if (Joined)
+        PutBackRoute();
+    else if (WholePaintingDue)
+        PaintBox1->Repaint();
     if (!Added) return;
     History.Done({TEdit::TKind::Add, Diagram->Generators.size() - 1, {}, {X, Y}});
     Modified = true;
@@ -661,17 +818,19 @@ std::optional<std::size_t> TForm1::GeneratorUnder(int X, int Y) const
 {
     const auto& Generators = Diagram->Generators;
     if (Generators.empty()) return std::nullopt;
-    const TUzel Probe(X, Y);
+    // The nearest generator to what the pixel shows is also the one drawn
+    // nearest to the pixel.
+    const TUzel Probe(ViewShown.PlaneX(X), ViewShown.PlaneY(Y));
     const TGenerator* Nearest = Diagram->CellOf(&Probe);
-    if (!Nearest || SquaredDistance(Nearest->X, Nearest->Y, X, Y) > GeneratorGrip) return std::nullopt;
+    if (!Nearest || !NearPixel(Nearest->X, Nearest->Y, X, Y, GeneratorGrip)) return std::nullopt;
     for (std::size_t I = 0; I < Generators.size(); ++I)
         if (Generators[I].get() == Nearest) return I;
     return std::nullopt;
 }
 
-bool TForm1::Under(const std::optional<TPointRecord>& Point, int X, int Y)
+bool TForm1::Under(const std::optional<TPointRecord>& Point, int X, int Y) const
 {
-    return Point && SquaredDistance(Point->X, Point->Y, X, Y) <= MarkerGrip;
+    return Point && NearPixel(Point->X, Point->Y, X, Y, MarkerGrip);
 }
 
 // --- Start, Target and the route -------------------------------------------------------
@@ -708,10 +867,10 @@ void TForm1::PutBackRoute(bool Quiet)
     TDeferredMessages Deferred(DeferredMessage);
     AStar = std::make_unique<TAStar>(Diagram->Start, Diagram->Target, &PaintBox1->Canvas(),
                                      Quiet ? static_cast<TMessages*>(&Deferred) : ActionMessages.get(),
-                                     RobotIn(*Diagram, RobotRadius));
+                                     RobotIn(*Diagram, RobotRadius), ViewShown);
 }
 
-void TForm1::PlaceStart(int X, int Y, bool Quiet)
+void TForm1::PlaceStart(std::int64_t X, std::int64_t Y, bool Quiet)
 {
     if (StartAt && StartAt->X == X && StartAt->Y == Y) return;
     TakeOutRoute();
@@ -719,7 +878,7 @@ void TForm1::PlaceStart(int X, int Y, bool Quiet)
     PutBackRoute(Quiet);
 }
 
-void TForm1::PlaceTarget(int X, int Y, bool Quiet)
+void TForm1::PlaceTarget(std::int64_t X, std::int64_t Y, bool Quiet)
 {
     if (TargetAt && TargetAt->X == X && TargetAt->Y == Y) return;
     TakeOutRoute();
@@ -730,9 +889,16 @@ void TForm1::PlaceTarget(int X, int Y, bool Quiet)
 // --- The drawing area ------------------------------------------------------------------
 
 // A press is one action, and so is "Insert". Only the left button adds or
-// places; the right one deletes the generator under it.
+// places; the right one deletes the generator under it. Every press stands
+// for the point of the plane that its pixel shows.
 void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y)
 {
+    // While the picture is held, other buttons do nothing.
+    if (Drag == TDrag::Pan) return;
+    if (StartsPan(Button)) {
+        if (Drag == TDrag::None) BeginPan(Button, X, Y);
+        return;
+    }
     ActionMessages->BeginAction();
     Drag = TDrag::None;
     if (Button == Qt::RightButton) {
@@ -748,6 +914,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y)
     }
     if (Button != Qt::LeftButton) return;
     PaintBox1->SetOverlay({}, false);
+    const TPointRecord At = ViewShown.PointAt(X, Y);
     switch (State.Tool) {
     case TTool::Point:
         // Start and Target are taken hold of before the generators, which
@@ -764,18 +931,18 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y)
             DragAt = DragFrom;
             PressedAt = {X, Y};
         } else {
-            AddPoint(X, Y);
+            AddPoint(At.X, At.Y);
         }
         break;
     // The chosen marker goes where the press is, and follows the mouse
     // until the release; the search's outcome is told then.
     case TTool::Start:
-        PlaceStart(X, Y, true);
+        PlaceStart(At.X, At.Y, true);
         Drag = TDrag::Start;
         State = AfterPlacing(State);
         break;
     case TTool::Target:
-        PlaceTarget(X, Y, true);
+        PlaceTarget(At.X, At.Y, true);
         Drag = TDrag::Target;
         State = AfterPlacing(State);
         break;
@@ -784,15 +951,23 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y)
 
 void TForm1::PaintBox1MouseMove(int X, int Y, Qt::MouseButtons Buttons)
 {
-    SetPanelText(2, " x : " + QString::number(X));
-    SetPanelText(3, " y : " + QString::number(Y));
+    ShowPosition(X, Y);
     SetPanelText(1, " Paint box ");
     PaintBox1->Canvas().SetPenMode(TPenMode::pmCopy);
+    if (Drag == TDrag::Pan) {
+        // A release missed elsewhere ends the hold.
+        if (Buttons & PanButton) {
+            PanTo(X, Y);
+            return;
+        }
+        EndPan();
+    }
     if (Drag != TDrag::None && (Buttons & Qt::LeftButton)) {
         DragTo(X, Y);
         return;
     }
-    if (State.Tool == TTool::Point && Buttons == Qt::NoButton)
+    // With Space held, a press moves the picture rather than adding the cell.
+    if (State.Tool == TTool::Point && Buttons == Qt::NoButton && !PaintBox1->SpaceHeld())
         ShowPreview(X, Y);
     else
         PaintBox1->SetOverlay({}, false);
@@ -800,6 +975,12 @@ void TForm1::PaintBox1MouseMove(int X, int Y, Qt::MouseButtons Buttons)
 
 void TForm1::PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y)
 {
+    if (Drag == TDrag::Pan) {
+        if (Button != PanButton) return;
+        PanTo(X, Y);
+        EndPan();
+        return;
+    }
     if (Button != Qt::LeftButton || Drag == TDrag::None) return;
     EndDrag(X, Y);
 }
@@ -811,13 +992,15 @@ void TForm1::PaintBox1MouseLeave()
 
 void TForm1::DragTo(int X, int Y)
 {
+    const TPointRecord At = ViewShown.PointAt(X, Y);
     switch (Drag) {
-    case TDrag::None: break;
-    case TDrag::Start: PlaceStart(X, Y, true); break;
-    case TDrag::Target: PlaceTarget(X, Y, true); break;
+    case TDrag::None:
+    case TDrag::Pan: break;
+    case TDrag::Start: PlaceStart(At.X, At.Y, true); break;
+    case TDrag::Target: PlaceTarget(At.X, At.Y, true); break;
     case TDrag::Generator: {
-        if ((DragAt.X == X && DragAt.Y == Y) || Diagram->GeneratorExists(X, Y)) return;
-        DragAt = {X, Y};
+        if (DragAt == At || Diagram->GeneratorExists(At.X, At.Y)) return;
+        DragAt = At;
         if (Diagram->Generators.size() <= LiveDragLimit) {
             std::vector<TPointRecord> NewPoints = Points();
             NewPoints[DragIndex] = DragAt;
@@ -825,8 +1008,9 @@ void TForm1::DragTo(int X, int Y)
         } else {
             // Where the generator will go, until the diagram follows.
             const double R = 4;
-            PaintBox1->SetOverlay(QPolygonF({QPointF(X - R, Y - R), QPointF(X + R, Y - R), QPointF(X + R, Y + R),
-                                             QPointF(X - R, Y + R)}),
+            const QPointF C = PixelOf(At.X, At.Y);
+            PaintBox1->SetOverlay(QPolygonF({C + QPointF(-R, -R), C + QPointF(R, -R), C + QPointF(R, R),
+                                             C + QPointF(-R, R)}),
                                   true);
         }
         break;
@@ -845,7 +1029,8 @@ void TForm1::EndDrag(int X, int Y)
         ActionMessages->Information(Text);
     }
     switch (Ended) {
-    case TDrag::None: break;
+    case TDrag::None:
+    case TDrag::Pan: break;
     case TDrag::Start:
     case TDrag::Target: break;
     case TDrag::Generator: {
@@ -853,7 +1038,10 @@ void TForm1::EndDrag(int X, int Y)
         if (DragAt == DragFrom) {
             // Pressed and released on a generator: a click, which adds a
             // point there unless one stands on that very pixel.
-            if (PressedAt.X == X && PressedAt.Y == Y) AddPoint(X, Y);
+            if (PressedAt.X == X && PressedAt.Y == Y) {
+                const TPointRecord At = ViewShown.PointAt(X, Y);
+                AddPoint(At.X, At.Y);
+            }
             return;
         }
         const TEdit Edit{TEdit::TKind::Move, DragIndex, DragFrom, DragAt};
@@ -870,30 +1058,29 @@ void TForm1::EndDrag(int X, int Y)
     }
 }
 
-// The cell a click would make, clipped a few pixels outside the view, so
-// that only its real borders show.
+// The cell a click would make, clipped a few pixels outside the drawing
+// area, so that only its real borders show.
 void TForm1::ShowPreview(int X, int Y)
 {
     constexpr double Margin = 4;
-    const QRect View = PaintBox1->rect();
-    const std::vector<TPreviewPoint> Cell = CellPreview(*Diagram, X, Y, View.left() - Margin, View.top() - Margin,
-                                                        View.right() + Margin, View.bottom() + Margin);
+    const QRect Area = PaintBox1->rect();
+    const TPointRecord At = ViewShown.PointAt(X, Y);
+    const std::vector<TPreviewPoint> Cell =
+        CellPreview(*Diagram, At.X, At.Y, ViewShown.PlaneX(Area.left() - Margin), ViewShown.PlaneY(Area.top() - Margin),
+                    ViewShown.PlaneX(Area.right() + Margin), ViewShown.PlaneY(Area.bottom() + Margin));
     QPolygonF Outline;
     Outline.reserve(static_cast<qsizetype>(Cell.size()));
-    for (const TPreviewPoint& P : Cell) Outline.append(QPointF(P.X, P.Y));
+    for (const TPreviewPoint& P : Cell) Outline.append(PixelOf(P.X, P.Y));
     PaintBox1->SetOverlay(Outline, true);
 }
 
 void TForm1::PaintBox1Paint()
 {
-    // A whole point set goes in without drawing; should a painting come
-    // meanwhile (a warning's box lets the event loop run), it still draws
-    // the whole picture.
-    TCanvas* const Drawing = Diagram->Canvas();
-    Diagram->SetCanvas(&PaintBox1->Canvas());
-    Diagram->Draw();
-    Diagram->SetCanvas(Drawing);
-    if (AStar) AStar->DrawPath();
+    // A whole point set goes in without drawing, the diagram's canvas nil;
+    // should a painting come meanwhile (a warning's box lets the event loop
+    // run), it still draws the whole picture, and the diagram goes on
+    // without drawing afterwards.
+    PaintScene(PaintBox1->Canvas(), *Diagram, AStar.get(), ViewShown);
 }
 
 // --- Hints -----------------------------------------------------------------------------
@@ -957,6 +1144,7 @@ void TForm1::New1Click()
 // The reset of New: a fresh document with the frame generators in point mode.
 void TForm1::ResetDiagram()
 {
+    ViewShown = TView::ActualSize();
     NewDocument({});
     try {
         TWaitCursor Wait(*Dialogs);
@@ -1001,6 +1189,29 @@ void TForm1::SaveAs1Click()
 {
     ActionMessages->BeginAction();
     SaveFileAs();
+}
+
+void TForm1::ExportPicture1Click()
+{
+    ActionMessages->BeginAction();
+    const std::optional<std::size_t> Extent = Dialogs->AskChoice(ExportQuestionText, {"Current view", "Whole diagram"});
+    if (!Extent) return;
+    ExportDialog1.InitialDir = QDir::currentPath().toStdString();
+    if (!Dialogs->Execute(ExportDialog1)) return;
+    const bool Whole = *Extent == 1;
+    const TView WholeView = FittedView(UserPointBox(*Diagram), PaintBox1->width(), PaintBox1->height());
+    ExportPicture(ExportDialog1.FileName, Whole ? WholeView : ViewShown);
+}
+
+// The picture has the drawing area's size, whichever view it shows.
+void TForm1::ExportPicture(const std::string& Name, const TView& PictureView)
+{
+    TWaitCursor Wait(*Dialogs);
+    const int Width = PaintBox1->width();
+    const int Height = PaintBox1->height();
+    const bool Svg = QString::fromStdString(Name).endsWith(".svg", Qt::CaseInsensitive);
+    SaveFileSafely(Name, Svg ? SceneSvg(*Diagram, AStar.get(), PictureView, Width, Height)
+                             : ScenePng(*Diagram, AStar.get(), PictureView, Width, Height, PaintBox1->Color, Name));
 }
 
 void TForm1::Close1Click()
@@ -1077,6 +1288,8 @@ bool TForm1::ReadFileIntoDiagram(const std::string& Name)
             BadLine = std::current_exception();
         }
     }
+    // Points far outside the drawing area are shown fitted into it.
+    ViewShown = OpeningView(Read, PaintBox1->width(), PaintBox1->height());
     NewDocument(Read);
     // Only the whole file is the file: a part of it is saved under a name
     // the user gives, never over the file it came from.

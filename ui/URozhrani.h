@@ -6,19 +6,28 @@
 // action ends by setting the controls from the window's state table (see
 // WindowState.h). The widgets are owned by Qt's parent-child tree; the
 // pointers to them below live as long as the window.
+//
+// The drawing area shows the plane through a view (see TView.h), which the
+// wheel, the zoom keys, a drag with the middle button or with Space held,
+// and the arrow keys change. Every press and move is taken through it to the
+// point of the plane it stands for; the grips on points stay in pixels.
 #include "ActionMessages.h"
 #include "Dialogs.h"
 #include "EditHistory.h"
 #include "TPaintBox.h"
 #include "TSpinEdit.h"
+#include "TView.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
 #include "WindowState.h"
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QPointF>
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,17 +71,24 @@ public:
     QAction* Open1;
     QAction* Save1;
     QAction* SaveAs1;
+    QAction* ExportPicture1;
     QAction* Close1;
     QMenu* Edit1;
     QAction* Undo1;
     QAction* Redo1;
     QAction* ClearRoute1;
     QMenu* View1;
+    QAction* ZoomIn1;
+    QAction* ZoomOut1;
+    QAction* Fit1;
+    QAction* ActualSize1;
     QAction* Clearance1;
+    QAction* Delaunay1;
     QMenu* Help1;
     QAction* About1;
     TFileDialog SaveDialog1;
     TFileDialog OpenDialog1;
+    TFileDialog ExportDialog1;
 
     // --- Fields ----------------------------------------------------------------
     TWindowState State;
@@ -108,6 +124,8 @@ public:
     void PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y);
     void PaintBox1MouseLeave();
     void PaintBox1Paint();
+    void PaintBox1Wheel(int X, int Y, int AngleDelta);
+    void PaintBox1ArrowKey(int Key);
     void SpeedButton1Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
@@ -115,6 +133,11 @@ public:
     void ClearRouteClick();
     void SpinEdit3Change(int Radius);
     void Clearance1Click();
+    void ZoomIn1Click();
+    void ZoomOut1Click();
+    void Fit1Click();
+    void ActualSize1Click();
+    void Delaunay1Click();
     void ToolBar1MouseMove();
     void PointMouseMove();
     void StartPointMouseMove();
@@ -126,6 +149,7 @@ public:
     void Open1Click();
     void Save1Click();
     void SaveAs1Click();
+    void ExportPicture1Click();
     void Close1Click();
     void Undo1Click();
     void Redo1Click();
@@ -156,13 +180,20 @@ public:
     };
     std::vector<TLegendEntry> LegendEntries() const;
 
+    // --- The view ------------------------------------------------------------------
+    const TView& View() const { return ViewShown; }
+    // Shows the plane through NewView: the diagram and the route are drawn
+    // through it from now on, and the whole picture is painted again.
+    void ShowView(const TView& NewView);
+
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
 private:
-    // What a press with the left button holds on to until its release.
-    enum class TDrag { None, Generator, Start, Target };
+    // What a press holds on to until its release: a generator, Start or
+    // Target with the left button, or the picture itself (Pan).
+    enum class TDrag { None, Generator, Start, Target, Pan };
 
     void CreateActions();
     void CreateMenus();
@@ -207,18 +238,21 @@ private:
 
     // Adds a generator at (X, Y) as the last point; nothing when one stands
     // there already.
-    void AddPoint(int X, int Y);
+    void AddPoint(std::int64_t X, std::int64_t Y);
     // A change to the points other than adding one: the diagram is built
     // anew from the points (it is the diagram of the points, whatever their
     // history), and the route is searched again.
     void ChangePoints(const std::vector<TPointRecord>& Points);
     // Undoes or redoes Edit (Step: RevertEdit or ApplyEdit) on the points.
     void StepThroughHistory(const TEdit& Edit, void (*Step)(std::vector<TPointRecord>&, const TEdit&));
-    void PlaceStart(int X, int Y, bool Quiet);
-    void PlaceTarget(int X, int Y, bool Quiet);
+    void PlaceStart(std::int64_t X, std::int64_t Y, bool Quiet);
+    void PlaceTarget(std::int64_t X, std::int64_t Y, bool Quiet);
     // The index of the generator drawn under pixel (X, Y), if any.
     std::optional<std::size_t> GeneratorUnder(int X, int Y) const;
-    static bool Under(const std::optional<TPointRecord>& Point, int X, int Y);
+    // Whether Point is drawn under pixel (X, Y).
+    bool Under(const std::optional<TPointRecord>& Point, int X, int Y) const;
+    // The drag of a generator, Start or Target, to and released at pixel
+    // (X, Y).
     void DragTo(int X, int Y);
     void EndDrag(int X, int Y);
 
@@ -231,6 +265,25 @@ private:
     // route is for a robot of RobotRadius.
     void PutBackRoute(bool Quiet = false);
     void ShowPreview(int X, int Y);
+    // Where the point (X, Y) of the plane is drawn.
+    QPointF PixelOf(double X, double Y) const;
+    // Whether the point (X, Y) is drawn within Grip (squared pixels) of
+    // pixel (Px, Py).
+    bool NearPixel(double X, double Y, int Px, int Py, double Grip) const;
+    // The x and y panels show the point of the plane under pixel (X, Y).
+    void ShowPosition(int X, int Y);
+
+    // A press with the middle button, or with the left one while Space is
+    // held, takes hold of the picture; it follows the mouse until the
+    // button's release.
+    bool StartsPan(Qt::MouseButton Button) const;
+    void BeginPan(Qt::MouseButton Button, int X, int Y);
+    void PanTo(int X, int Y);
+    void EndPan();
+
+    // Writes the picture through PictureView to Name, as SVG when Name ends
+    // in ".svg", otherwise as PNG.
+    void ExportPicture(const std::string& Name, const TView& PictureView);
     // Sets every control from State and the title from the document.
     void UpdateControls();
 
@@ -245,7 +298,12 @@ private:
     std::size_t DragIndex = 0;
     TPointRecord DragFrom;
     TPointRecord DragAt;
+    // The pixel where the press on a dragged generator was.
     TPointRecord PressedAt;
+    TView ViewShown = TView::ActualSize();
+    // The button that holds the picture, and the pixel it last held it at.
+    Qt::MouseButton PanButton = Qt::NoButton;
+    QPoint PanAt;
     // The search's outcome during a drag, told when the drag ends.
     std::string DeferredMessage;
 };

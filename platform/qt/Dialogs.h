@@ -3,9 +3,12 @@
 // prompt, the file dialogs, the wait cursor, the progress of long work, the
 // error box and the About box. The window reaches them only through this
 // interface, so tests can give the user's answers.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 enum class TModalResult { mrYes, mrNo, mrCancel };
 
@@ -42,6 +45,14 @@ public:
     // A warning with Yes, No and Cancel; Yes is the default, and Escape or
     // closing the box gives mrCancel.
     virtual TModalResult AskYesNoCancel(const std::string& Text) = 0;
+    // A question answered by one of Choices, each a button, or by Cancel
+    // (also Escape or closing the box): the index of the chosen one, or
+    // nothing. Dialogs that show no boxes answer Cancel.
+    virtual std::optional<std::size_t> AskChoice([[maybe_unused]] const std::string& Text,
+                                                 [[maybe_unused]] const std::vector<std::string>& Choices)
+    {
+        return std::nullopt;
+    }
     // False when the user cancels; otherwise Dialog.FileName is the choice.
     virtual bool Execute(TFileDialog& Dialog) = 0;
     virtual void SetCursor(TCursor Cursor) = 0;

@@ -1,8 +1,10 @@
 #include "TPaintBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -10,7 +12,8 @@ TPaintBox::TPaintBox(QWidget* Parent) : QWidget(Parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setCursor(Qt::CrossCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    ShowCursor();
     ImageCanvas.OnChanged = [this](const QRect& Changed) { ImageChanged(Changed); };
 }
 
@@ -86,10 +89,19 @@ void TPaintBox::resizeEvent(QResizeEvent*)
 
 namespace {
 
+QPoint PixelAt(const QPointF& P)
+{
+    return QPoint(static_cast<int>(std::floor(P.x())), static_cast<int>(std::floor(P.y())));
+}
+
 QPoint PixelOf(const QMouseEvent* Event)
 {
-    const QPointF P = Event->position();
-    return QPoint(static_cast<int>(std::floor(P.x())), static_cast<int>(std::floor(P.y())));
+    return PixelAt(Event->position());
+}
+
+bool IsArrow(int Key)
+{
+    return Key == Qt::Key_Left || Key == Qt::Key_Right || Key == Qt::Key_Up || Key == Qt::Key_Down;
 }
 
 } // namespace
@@ -115,4 +127,60 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* Event)
 void TPaintBox::leaveEvent(QEvent*)
 {
     if (OnMouseLeave) OnMouseLeave();
+}
+
+void TPaintBox::wheelEvent(QWheelEvent* Event)
+{
+    const QPoint P = PixelAt(Event->position());
+    const int Delta = Event->angleDelta().y();
+    if (Delta != 0 && OnWheel) OnWheel(P.x(), P.y(), Delta);
+    Event->accept();
+}
+
+void TPaintBox::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_Space) {
+        if (!Event->isAutoRepeat()) {
+            SpaceDown = true;
+            ShowCursor();
+        }
+        return;
+    }
+    // The keypad's arrows count too.
+    if (IsArrow(Event->key()) && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (OnArrowKey) OnArrowKey(Event->key());
+        return;
+    }
+    QWidget::keyPressEvent(Event);
+}
+
+void TPaintBox::keyReleaseEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_Space) {
+        if (!Event->isAutoRepeat()) {
+            SpaceDown = false;
+            ShowCursor();
+        }
+        return;
+    }
+    QWidget::keyReleaseEvent(Event);
+}
+
+// The release of a Space bar held while the focus leaves never comes here.
+void TPaintBox::focusOutEvent(QFocusEvent* Event)
+{
+    SpaceDown = false;
+    ShowCursor();
+    QWidget::focusOutEvent(Event);
+}
+
+void TPaintBox::SetPanning(bool Panning)
+{
+    PanningNow = Panning;
+    ShowCursor();
+}
+
+void TPaintBox::ShowCursor()
+{
+    setCursor(PanningNow ? Qt::ClosedHandCursor : SpaceDown ? Qt::OpenHandCursor : Qt::CrossCursor);
 }

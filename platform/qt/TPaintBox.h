@@ -5,6 +5,9 @@
 // the whole picture again. The window system's requests (first showing,
 // exposure, a new size) give full paintings; the updates that show figures
 // drawn between paintings only copy the image.
+//
+// It takes the keyboard focus when clicked, so that the arrow keys and the
+// Space bar held down reach it.
 #include "TImageCanvas.h"
 
 #include <QPolygonF>
@@ -26,6 +29,17 @@ public:
     std::function<void(int X, int Y, Qt::MouseButtons Buttons)> OnMouseMove;
     std::function<void(Qt::MouseButton Button, int X, int Y)> OnMouseUp;
     std::function<void()> OnMouseLeave;
+    // A turn of the wheel over pixel (X, Y), in eighths of a degree (120 a
+    // notch; a touchpad sends less at a time); away from the user is positive.
+    std::function<void(int X, int Y, int AngleDelta)> OnWheel;
+    // An arrow key (Qt::Key_Left, ...), each repeat of a held key too.
+    std::function<void(int Key)> OnArrowKey;
+
+    // Whether the Space bar is held down, which turns a drag with the left
+    // button into a move of the picture.
+    bool SpaceHeld() const { return SpaceDown; }
+    // While the picture is being moved, the cursor shows a closed hand.
+    void SetPanning(bool Panning);
 
     // A dashed outline drawn over the picture on the screen only: it never
     // enters the image, so it leaves no trace when it changes or goes.
@@ -45,10 +59,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     void FullPainting();
     void ImageChanged(const QRect& Changed);
+    void ShowCursor();
 
     TImageCanvas ImageCanvas;
     QPolygonF OverlayOutline;
@@ -56,4 +75,6 @@ private:
     // True while the next paint event only has to copy the image.
     bool ImageAhead = false;
     bool Painting = false;
+    bool SpaceDown = false;
+    bool PanningNow = false;
 };

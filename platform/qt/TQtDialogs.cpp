@@ -5,9 +5,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -16,22 +18,33 @@ QString Q(const std::string& Text)
     return QString::fromStdString(Text);
 }
 
-// "Data|*.txt|All|*" becomes "Data (*.txt);;All (*)".
-QString QtFilter(const std::string& Filter)
+// "Data|*.txt|All|*" becomes {"Data (*.txt)", "All (*)"}.
+QStringList QtFilters(const std::string& Filter)
 {
     const QStringList Parts = Q(Filter).split('|');
     QStringList Entries;
     for (qsizetype I = 0; I + 1 < Parts.size(); I += 2)
         Entries << Parts[I] + " (" + QString(Parts[I + 1]).replace(';', ' ') + ")";
-    return Entries.join(";;");
+    return Entries;
 }
 
 // The default extension may be given as a pattern ("*.txt").
-QString Suffix(const std::string& DefaultExt)
+QString Suffix(const QString& Pattern)
 {
-    QString Ext = Q(DefaultExt);
+    QString Ext = Pattern;
     while (Ext.startsWith('*') || Ext.startsWith('.')) Ext.remove(0, 1);
     return Ext;
+}
+
+// The extension that a name typed under the filter Entry gets: that of its
+// first pattern, when it names one ("PNG image (*.png)" gives "png").
+QString SuffixOfFilter(const QString& Entry)
+{
+    const qsizetype Open = Entry.lastIndexOf('(');
+    if (Open < 0) return {};
+    const QString Pattern = Entry.mid(Open + 1).chopped(1).section(' ', 0, 0);
+    const QString Ext = Suffix(Pattern);
+    return Ext.contains('*') ? QString() : Ext;
 }
 
 // Shown by hand once the work has run ShowAfterMs, so that short work never
@@ -91,16 +104,37 @@ TModalResult TQtDialogs::AskYesNoCancel(const std::string& Text)
     }
 }
 
+std::optional<std::size_t> TQtDialogs::AskChoice(const std::string& Text, const std::vector<std::string>& Choices)
+{
+    QMessageBox Box(QMessageBox::Question, QApplication::applicationName(), Q(Text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    std::vector<QPushButton*> Buttons;
+    for (const std::string& Choice : Choices) Buttons.push_back(Box.addButton(Q(Choice), QMessageBox::AcceptRole));
+    Box.addButton(QMessageBox::Cancel);
+    if (!Buttons.empty()) Box.setDefaultButton(Buttons.front());
+    Box.setEscapeButton(QMessageBox::Cancel);
+    Box.exec();
+    const auto Chosen = std::find(Buttons.begin(), Buttons.end(), Box.clickedButton());
+    if (Chosen == Buttons.end()) return std::nullopt;
+    return static_cast<std::size_t>(Chosen - Buttons.begin());
+}
+
 bool TQtDialogs::Execute(TFileDialog& Dialog)
 {
     const bool Saving = Dialog.Kind == TFileDialogKind::fdSave;
     QFileDialog Box(QApplication::activeWindow(), Saving ? "Save As" : "Open", Q(Dialog.InitialDir),
-                    QtFilter(Dialog.Filter));
+                    QtFilters(Dialog.Filter).join(";;"));
     Box.setAcceptMode(Saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Neither dialog insists on an existing file nor asks before replacing one.
     Box.setFileMode(QFileDialog::AnyFile);
     Box.setOption(QFileDialog::DontConfirmOverwrite);
-    Box.setDefaultSuffix(Suffix(Dialog.DefaultExt));
+    Box.setDefaultSuffix(Suffix(Q(Dialog.DefaultExt)));
+    // Where the filters stand for formats, a name typed without an
+    // extension is saved in the format of the filter the user chose.
+    if (!Dialog.DefaultExt.empty())
+        QObject::connect(&Box, &QFileDialog::filterSelected, &Box, [&Box](const QString& Entry) {
+            if (const QString Ext = SuffixOfFilter(Entry); !Ext.isEmpty()) Box.setDefaultSuffix(Ext);
+        });
     if (Box.exec() != QDialog::Accepted || Box.selectedFiles().isEmpty()) return false;
     Dialog.FileName = Box.selectedFiles().first().toStdString();
     return true;

@@ -233,7 +233,7 @@ TEST_F(TRobotTest, TheClearanceViewIsInTheViewMenuAndOffAtFirst)
     QStringList Menus;
     for (const QAction* Menu : Form->menuBar()->actions()) Menus.append(Menu->text());
     EXPECT_EQ(Menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
-    EXPECT_EQ(Form->View1->actions(), QList<QAction*>{Form->Clearance1});
+    EXPECT_TRUE(Form->View1->actions().contains(Form->Clearance1));
     EXPECT_TRUE(Form->Clearance1->isCheckable());
     EXPECT_FALSE(Form->Clearance1->isChecked());
     EXPECT_EQ(Form->Diagram->EdgeColouring(), TVoronoiDiagram::TEdgeColouring::Plain);

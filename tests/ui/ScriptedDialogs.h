@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -19,6 +20,9 @@
 class TScriptedDialogs final : public TDialogs {
 public:
     std::deque<TModalResult> Answers;
+    // One entry per question with choices: the index chosen, or nullopt for
+    // Cancel.
+    std::deque<std::optional<std::size_t>> Choices;
     // One entry per file dialog: the chosen name, or nullopt for Cancel.
     std::deque<std::optional<std::string>> Files;
     // Makes the next hourglass fail, as a failure at that point of a command.
@@ -33,6 +37,8 @@ public:
     std::function<void()> OnProgress;
 
     std::vector<std::string> Prompts;
+    // Each question with choices: its text, then its choices.
+    std::vector<std::vector<std::string>> Questions;
     std::vector<TFileDialog> Shown;
     std::vector<std::string> Errors;
     std::vector<std::string> Abouts;
@@ -51,6 +57,20 @@ public:
         const TModalResult Answer = Answers.front();
         Answers.pop_front();
         return Answer;
+    }
+
+    std::optional<std::size_t> AskChoice(const std::string& Text, const std::vector<std::string>& Offered) override
+    {
+        std::vector<std::string> Asked{Text};
+        Asked.insert(Asked.end(), Offered.begin(), Offered.end());
+        Questions.push_back(Asked);
+        if (Choices.empty()) {
+            ADD_FAILURE() << "unexpected question: " << Text;
+            return std::nullopt;
+        }
+        const std::optional<std::size_t> Choice = Choices.front();
+        Choices.pop_front();
+        return Choice;
     }
 
     bool Execute(TFileDialog& Dialog) override
