@@ -51,9 +51,10 @@ constexpr int FigureReach = GeneratorRadius + GeneratorPen + 2;
 // Wide enough that the colours of the clearance view can be told apart on
 // lines, pale ones too.
 constexpr int ClearancePen = 2;
-// A generator zoomed out among many: a small ring, solid at this size.
-constexpr int DotRadius = 1;
-constexpr int DotPen = 2;
+// A generator zoomed out among many: the smallest circle, a ring one pixel
+// wide around a single pixel, which is a block of two by two pixels at the
+// generator's own (the pixel's centre at its top left corner).
+constexpr int DotPen = 1;
 // Generators are drawn as dots when a view shows them zoomed out and so
 // close together that their circles, 8 pixels across, would cover each
 // other: when on average each has fewer than this many pixels of the
@@ -129,6 +130,11 @@ std::optional<TCentre> CentreOf(const TView& View, const TGenerator* G)
 void DrawCircle(TCanvas& Canvas, const TCentre& C, int Radius)
 {
     Canvas.Ellipse(C.X - Radius, C.Y - Radius, C.X + Radius, C.Y + Radius);
+}
+
+void DrawDot(TCanvas& Canvas, const TCentre& C)
+{
+    Canvas.Ellipse(C.X, C.Y, C.X + 1, C.Y + 1);
 }
 
 std::optional<TCentre> MarkerCentre(const TView& View, const TUzel* Node)
@@ -291,7 +297,7 @@ void DrawDotLayer(TCanvas& Canvas, const std::vector<TCentre>& Centres)
     Canvas.SetBrushStyle(TBrushStyle::bsClear);
     TPixelMarks Drawn(Canvas);
     for (const TCentre& C : Centres)
-        if (!Drawn.Repeat(C.X, C.Y)) DrawCircle(Canvas, C, DotRadius);
+        if (!Drawn.Repeat(C.X, C.Y)) DrawDot(Canvas, C);
     Canvas.SetBrushStyle(TBrushStyle::bsSolid);
 }
 
@@ -544,7 +550,7 @@ void TVoronoiDiagram::DrawGenerator(const TGenerator* G)
         CanvasRef->SetPenStyle(TPenStyle::psSolid);
         CanvasRef->SetPenColor(clBlack);
         CanvasRef->SetBrushStyle(TBrushStyle::bsClear);
-        if (C) DrawCircle(*CanvasRef, *C, DotRadius);
+        if (C) DrawDot(*CanvasRef, *C);
         CanvasRef->SetBrushStyle(TBrushStyle::bsSolid);
         return;
     }

@@ -2,7 +2,9 @@
 # Makes the README's pictures: the program on a virtual screen, points
 # clicked in, Start and Target placed, the route drawn (docs/screenshot.png),
 # and the same for a robot that takes the wide way round a narrow corridor,
-# the edges coloured by their clearance (docs/robot-route.png).
+# the edges coloured by their clearance (docs/robot-route.png), and a file
+# of 100,000 points opened, zoomed in with the wheel, with the Delaunay
+# triangulation and a route (docs/zoomed-large.png).
 # Installs xvfb, imagemagick and xdotool when missing (apt through sudo when
 # not root).
 set -euo pipefail
@@ -102,3 +104,35 @@ xdotool key --window "$window" Return
 sleep 0.5
 shoot docs/robot-route.png
 stop
+
+# 100,000 random points in a 4000 x 4000 square (repeats are left out when
+# read), opened, zoomed in about a point with the wheel, the Delaunay
+# triangulation shown, and a route across the view.
+points=$(mktemp --suffix=.txt)
+awk 'BEGIN { srand(20261213); for (i = 0; i < 100000; i++) printf "G\r\n%d\r\n%d\r\n", int(rand() * 4000), int(rand() * 4000) }' > "$points"
+start
+# The open dialog takes the typing only when the window has the focus.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+o
+sleep 1.5
+xdotool type --delay 10 "$points"
+xdotool key Return
+sleep 4
+xdotool mousemove --window "$window" 420 $((top + 250))
+for notch in $(seq 12); do
+  xdotool click 4
+  sleep 0.2
+done
+# View > Delaunay triangulation, once a click on the status bar has given
+# the window the keyboard.
+click 100 $((top + 494))
+xdotool key --window "$window" alt+v
+sleep 0.5
+xdotool key --window "$window" d
+sleep 0.5
+tool 2
+press 60 60
+press 740 430
+shoot docs/zoomed-large.png
+stop
+rm -f "$points"

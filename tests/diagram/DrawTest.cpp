@@ -548,8 +548,8 @@ TEST(DrawView, CrowdedGeneratorsZoomedOutAreDotsAmongGreyEdges)
     const TFigures Drawn = Figures(Canvas.Calls.begin(), Canvas.Calls.end());
     ASSERT_EQ(Drawn.Ellipses.size(), 3000u);
     for (const auto& [Pen, X1, Y1, X2, Y2] : Drawn.Ellipses) {
-        EXPECT_EQ(Pen, "2 solid 000000 brush clear");
-        EXPECT_EQ(X2 - X1, 2);
+        EXPECT_EQ(Pen, "1 solid 000000 brush clear");
+        EXPECT_EQ(X2 - X1, 1);
     }
     for (const auto& Line : Drawn.Lines) EXPECT_EQ(std::get<0>(Line), "1 solid 999999");
 
