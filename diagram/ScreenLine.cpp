@@ -5,27 +5,6 @@
 
 #include <cmath>
 
-namespace {
-
-// std::nearbyint for a value within the clip square, without a library
-// call (a painting rounds millions of them): adding 1.5 * 2^52 leaves no bits below the unit, so the sum is
-// rounded to an integer as the current rounding (to nearest, halves to
-// even) does, and taking it away again is exact.
-int NearestWithin(double Value)
-{
-    constexpr double Shift = 6755399441055744.0;
-    return static_cast<int>((Value + Shift) - Shift);
-}
-
-} // namespace
-
-int ScreenCoordinate(double Value)
-{
-    if (!(Value > -DrawLimit)) return static_cast<int>(-DrawLimit);
-    if (!(Value < DrawLimit)) return static_cast<int>(DrawLimit);
-    return NearestWithin(Value);
-}
-
 bool ClipBoundary(double P, double Q, double& T0, double& T1)
 {
     if (P == 0.0) return Q >= 0.0;

@@ -14,8 +14,24 @@ constexpr double DrawLimit = 1048576.0;
 // P * t <= Q holds; false when nothing is left.
 bool ClipBoundary(double P, double Q, double& T0, double& T1);
 
-// Rounds to the nearest integer, halves to even.
-int ScreenCoordinate(double Value);
+// std::nearbyint for a value within the clip square, without a library
+// call (a painting rounds millions of them): adding 1.5 * 2^52 leaves no
+// bits below the unit, so the sum is rounded to an integer as the current
+// rounding (to nearest, halves to even) does, and taking it away again is
+// exact.
+inline int NearestWithin(double Value)
+{
+    constexpr double Shift = 6755399441055744.0;
+    return static_cast<int>((Value + Shift) - Shift);
+}
+
+// Rounds to the nearest integer, halves to even, within the clip square.
+inline int ScreenCoordinate(double Value)
+{
+    if (!(Value > -DrawLimit)) return static_cast<int>(-DrawLimit);
+    if (!(Value < DrawLimit)) return static_cast<int>(DrawLimit);
+    return NearestWithin(Value);
+}
 
 // MoveTo and LineTo for the part of the segment inside the clip square;
 // draws nothing when no part is inside.
