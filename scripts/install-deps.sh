@@ -5,8 +5,12 @@ set -euo pipefail
 
 # clang, libfuzzer-14-dev and libclang-rt-14-dev (the sanitizer and fuzzer
 # runtimes, which clang only recommends) build the fuzz targets.
+# dpkg-dev (dpkg-shlibdeps) works out the Debian package's dependencies;
+# desktop-file-utils and groff-base check the installed desktop entry and
+# man pages.
 packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
-          clang libfuzzer-14-dev libclang-rt-14-dev)
+          clang libfuzzer-14-dev libclang-rt-14-dev
+          dpkg-dev desktop-file-utils groff-base)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -37,6 +37,7 @@ const char* const Usage =
     "usage: voronoi-cli dump [--stats] FILE\n"
     "       voronoi-cli route [--stats] [--radius R] FILE SX SY TX TY\n"
     "       voronoi-cli svg [--stats] FILE [SX SY TX TY] > PICTURE.svg\n"
+    "       voronoi-cli --help | --version\n"
     "  dump: reads the point file FILE and prints the diagram of its points (as\n"
     "  if inserted in file order into an empty diagram): the generators, nodes\n"
     "  and edges.\n"
@@ -54,6 +55,7 @@ const char* const Usage =
     "  finds; with no route the picture is written without one.\n"
     "  --stats: also prints to standard error the time each phase took (read,\n"
     "  build, join, search, write) and the peak memory.\n"
+    "  --help: prints this text; --version: prints the program's version.\n"
     "  Exit status: 0 done (route, svg with Start and Target: a route was found),\n"
     "  3 no route, 1 unreadable file or bad number in it, 2 wrong command line.\n";
 
@@ -294,12 +296,26 @@ int main(int argc, char** argv)
 {
     if (argc < 2) return UsageError();
     const std::string Command = argv[1];
+    if (argc == 2 && (Command == "--help" || Command == "-h")) {
+        std::cout << Usage;
+        return 0;
+    }
+    if (argc == 2 && Command == "--version") {
+        std::cout << "voronoi-cli " VORONOI_VERSION "\n";
+        return 0;
+    }
+    if (Command != "dump" && Command != "route" && Command != "svg") return UsageError();
     bool Stats = false;
     double RobotRadius = 0.0;
     int First = 2;
     for (; First < argc && std::strncmp(argv[First], "--", 2) == 0; ++First) {
         if (std::strcmp(argv[First], "--stats") == 0) {
             Stats = true;
+        } else if (std::strcmp(argv[First], "--help") == 0) {
+            // Asked for within a command ("route --help"), help is still an
+            // answer, not a wrong command line.
+            std::cout << Usage;
+            return 0;
         } else if (Command == "route" && std::strcmp(argv[First], "--radius") == 0 && First + 1 < argc) {
             const std::optional<double> Value = Radius(argv[++First]);
             if (!Value) {
@@ -317,9 +333,5 @@ int main(int argc, char** argv)
     if (Command == "route" && Count == 5) return Route(Arguments[0], Arguments + 1, Stats, RobotRadius);
     if (Command == "svg" && (Count == 1 || Count == 5))
         return Svg(Arguments[0], Count == 5 ? Arguments + 1 : nullptr, Stats);
-    if (Command == "--help" || Command == "-h") {
-        std::cout << Usage;
-        return 0;
-    }
     return UsageError();
 }

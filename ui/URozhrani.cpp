@@ -398,6 +398,9 @@ void TForm1::CreateStatusBar()
         else
             Panels[I]->setFixedWidth(Widths[I]);
         Panels[I]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The panels only show text: the mouse over them is over the bar,
+        // whose hint then shows.
+        Panels[I]->setAttribute(Qt::WA_TransparentForMouseEvents);
         StatusBar1->addWidget(Panels[I], I == 1 ? 1 : 0);
     }
     SetPanelText(0, "Voronoi diagram");
@@ -1177,6 +1180,17 @@ void TForm1::Open1Click()
     ActionMessages->BeginAction();
     if (!MayDropDocument()) return;
     OpenFile();
+}
+
+void TForm1::OpenAtStart(const std::string& Name)
+{
+    Guarded(&TForm1::ReadNamedFile)(Name);
+}
+
+void TForm1::ReadNamedFile(const std::string& Name)
+{
+    ActionMessages->BeginAction();
+    ReadFileIntoDiagram(QFile::encodeName(QString::fromStdString(Name)).toStdString());
 }
 
 void TForm1::Save1Click()

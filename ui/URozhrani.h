@@ -154,6 +154,10 @@ public:
     void Undo1Click();
     void Redo1Click();
 
+    // Reads the file named on the command line into the fresh window, as
+    // File > Open reads the file chosen: its errors in the usual boxes.
+    void OpenAtStart(const std::string& Name);
+
     // --- File work -----------------------------------------------------------------
     // Saves to FileName, or asks for a name when there is none. False when
     // the user cancelled the dialog.
@@ -233,6 +237,8 @@ private:
     // bad line ends the read as an error does, after the records before it
     // have become the document.
     bool ReadFileIntoDiagram(const std::string& FileName);
+    // OpenAtStart's work, which the error box guards.
+    void ReadNamedFile(const std::string& Name);
     // Makes Points the whole document, with no history, route or file.
     void NewDocument(const std::vector<TPointRecord>& Points);
 

@@ -20,6 +20,9 @@ void SaveFileSafely(const std::string& FileName, const std::string& Bytes)
 {
     const QString Name = QString::fromStdString(FileName);
     QSaveFile File(Name);
+    // Only when the system refuses the temporary file for want of
+    // permission; a file that may not be written itself is still refused.
+    File.setDirectWriteFallback(true);
     // Unbuffered, because a buffered write that the system cuts short (a
     // full disk, a size limit) reaches commit() unnoticed, and commit() then
     // puts the truncated file in place of the good one. Written directly, a

@@ -80,3 +80,26 @@ endif()
 expect_run(ARGS dump --stats ${WORK}/bad.txt STATUS 1 STDOUT ""
            STDERR "${WORK}/bad.txt:6: 'four' is not a valid integer value\n")
 expect_run(ARGS dump --stats STATUS 2 STDOUT "")
+
+# --help answers on standard output with the very text a wrong command line
+# gets on standard error, alone or within a command; --version names the
+# program and a dotted version. Either one with more after it is a wrong
+# command line again. (The usage holds a ";", which expect_run's list of
+# arguments would split, so it is compared here.)
+run_cli(ARGS STATUS Status OUT Out ERR Usage)
+if(NOT Usage MATCHES "^usage: voronoi-cli dump " OR NOT Usage MATCHES "--version")
+  message(FATAL_ERROR "voronoi-cli without arguments: standard error\n${Usage}\nis not the usage")
+endif()
+foreach(Help "--help" "-h" "route;--help" "dump;--stats;--help")
+  run_cli(ARGS ${Help} STATUS Status OUT Out ERR Err)
+  if(NOT Status EQUAL 0 OR NOT Out STREQUAL Usage OR NOT Err STREQUAL "")
+    message(FATAL_ERROR "voronoi-cli ${Help}: exit ${Status}\n${Out}\n${Err}\nexpected the usage on standard output")
+  endif()
+endforeach()
+expect_run(ARGS --version STATUS 0 STDOUT_MATCHES "^voronoi-cli [0-9]+(\\.[0-9]+)+\n$" STDERR "")
+foreach(Wrong "--version;${WORK}/frame.txt" "--help;dump" "frobnicate;--help" "--stats;--help" "-v")
+  run_cli(ARGS ${Wrong} STATUS Status OUT Out ERR Err)
+  if(NOT Status EQUAL 2 OR NOT Out STREQUAL "" OR NOT Err STREQUAL Usage)
+    message(FATAL_ERROR "voronoi-cli ${Wrong}: exit ${Status}\n${Out}\n${Err}\nexpected exit 2 and the usage on standard error")
+  endif()
+endforeach()

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <optional>
 #include <random>
 #include <set>
 #include <sys/resource.h>
@@ -339,10 +340,13 @@ TEST_F(TFailedSaveTest, AWriteThatFailsLeavesTheOldFileIntact)
     EXPECT_EQ(FolderEntries(), QStringList{"good.txt"});
 }
 
-TEST_F(TFailedSaveTest, AFolderWithoutWriteAccessLeavesTheOldFileIntact)
+// A writable file in such a folder is written in place (see SafeSave.h);
+// a read-only one cannot be saved at all.
+TEST_F(TFailedSaveTest, AReadOnlyFileInAFolderWithoutWriteAccessIsLeftIntact)
 {
     if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     WriteBytes(PathOf("good.txt"), GoodText);
+    QFile::setPermissions(QString::fromStdString(PathOf("good.txt")), QFileDevice::ReadOwner);
     QFile::setPermissions(Folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     ExpectSaveFails(PathOf("good.txt"));
     QFile::setPermissions(Folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -442,6 +446,37 @@ TEST_F(TWindowTest, AMissingFileLeavesTheDocumentAsItWas)
     EXPECT_EQ(Generators(), FramePlus({{5, 5}}));
     EXPECT_TRUE(Form->Modified);
     EXPECT_TRUE(Form->SpeedButton3->isChecked());
+}
+
+// `voronoi FILE`: the fresh window reads FILE as File > Open would, its
+// errors in the same boxes; a file it cannot open leaves the fresh document.
+TEST_F(TWindowTest, TheFileOnTheCommandLineIsReadAsOpenReadsIt)
+{
+    struct TCase {
+        const char* Name;
+        std::optional<std::string> Text;
+        TPoints Points;
+        std::string Error;
+    };
+    for (const TCase& C : {TCase{"whole", Record(100, 100) + Record(2000, 300), {{100, 100}, {2000, 300}}, ""},
+                           TCase{"missing", std::nullopt, FramePlus(), "Cannot open \"{file}\": File not found"},
+                           TCase{"bad line", "G\r\n10\r\n20\r\nG\r\n1x\r\n5\r\n", {{10, 20}},
+                                 "'1x' is not a valid integer value"}}) {
+        SCOPED_TRACE(C.Name);
+        Form = std::make_unique<TForm1>(&Dialogs, &Messages);
+        Form->show();
+        Dialogs.Errors.clear();
+        const std::string Name = PathOf(std::string(C.Name) + ".txt");
+        if (C.Text) WriteBytes(Name, *C.Text);
+        Form->OpenAtStart(Name);
+        EXPECT_EQ(Generators(), C.Points);
+        std::string Error = C.Error;
+        if (const auto At = Error.find("{file}"); At != std::string::npos) Error.replace(At, 6, Name);
+        EXPECT_EQ(Dialogs.Errors, Error.empty() ? std::vector<std::string>{} : std::vector<std::string>{Error});
+        EXPECT_EQ(Form->FileName, C.Error.empty() ? Name : "");
+        // A point beyond the drawing area: the view fits the file.
+        EXPECT_EQ(Form->View() != TView::ActualSize(), std::string(C.Name) == "whole");
+    }
 }
 
 TEST_F(TWindowTest, AFolderChosenAsTheFileIsAFileError)

@@ -5,8 +5,10 @@
 #include "TImageCanvas.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -365,6 +367,23 @@ INSTANTIATE_TEST_SUITE_P(
                   " Pomocí tohoto tlačítka vložíte bod "},
         THintCase{"StatusBar", [](TForm1& F) -> QWidget* { return F.StatusBar1; }, " Status bar"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Moves that the window system delivers, to whatever lies under the mouse:
+// over every panel of the status bar, the bar's hint shows.
+TEST_F(TWindowTest, MovesOverTheStatusBarsPanelsShowItsHint)
+{
+    const QList<QLabel*> Labels = Form->StatusBar1->findChildren<QLabel*>();
+    ASSERT_GE(Labels.size(), 5);
+    // The mouse comes into the window over the drawing area first.
+    QTest::mouseMove(Form->windowHandle(), Form->PaintBox1->mapTo(Form.get(), QPoint(10, 10)));
+    for (QLabel* Panel : Labels) {
+        MoveOver(Form->ToolBar1);
+        const QPoint At = Panel->mapTo(Form.get(), Panel->rect().center());
+        QTest::mouseMove(Form->windowHandle(), At);
+        QApplication::processEvents();
+        EXPECT_EQ(Form->PanelText(1).toStdString(), " Status bar") << "over the panel at " << At.x();
+    }
+}
 
 TEST_F(TWindowTest, TargetToolShowsItsHint)
 {

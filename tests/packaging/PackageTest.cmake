@@ -1,0 +1,63 @@
+# Makes the Debian package of the build tree ${BUILD} in ${WORK} as
+# `cpack -G DEB` does, and checks its name, its contents (the installed
+# files under /usr and nothing else) and that it depends on the libraries
+# and the Qt platform plugins the programs need.
+include(${CMAKE_CURRENT_LIST_DIR}/Installed.cmake)
+find_program(DPKG_DEB dpkg-deb)
+find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(NOT DPKG_DEB OR NOT DPKG_SHLIBDEPS)
+  # The test's SKIP_REGULAR_EXPRESSION.
+  message("package test skipped: dpkg-deb and dpkg-shlibdeps make Debian packages, and this system lacks them")
+  return()
+endif()
+file(REMOVE_RECURSE ${WORK})
+
+get_filename_component(CPack ${CMAKE_COMMAND} DIRECTORY)
+execute_process(COMMAND ${CPack}/cpack -G DEB -B ${WORK} --config ${BUILD}/CPackConfig.cmake
+                RESULT_VARIABLE Status OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE Arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(Deb ${WORK}/voronoi_${VERSION}_${Arch}.deb)
+if(NOT Status EQUAL 0 OR NOT EXISTS ${Deb})
+  message(FATAL_ERROR "cpack -G DEB: exit ${Status}, no ${Deb}\n${Out}\n${Err}")
+endif()
+
+execute_process(COMMAND ${DPKG_DEB} --contents ${Deb} OUTPUT_VARIABLE Listing COMMAND_ERROR_IS_FATAL ANY)
+set(Files "")
+string(REPLACE "\n" ";" Lines "${Listing}")
+foreach(Line IN LISTS Lines)
+  # Folders end in "/"; the files' paths are all that count.
+  if(Line MATCHES " \\./usr/([^ ]*[^/])$")
+    list(APPEND Files "${CMAKE_MATCH_1}")
+  elseif(Line MATCHES " \\./(.*[^/])$")
+    list(APPEND Files "/${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+list(SORT Files)
+if(NOT Files STREQUAL Installed)
+  message(FATAL_ERROR "${Deb} holds, under /usr,\n${Listing}\nexpected ${Installed}")
+endif()
+
+execute_process(COMMAND ${DPKG_DEB} --field ${Deb} Package Version Section Depends
+                OUTPUT_VARIABLE Fields COMMAND_ERROR_IS_FATAL ANY)
+set(Needed libc6 libstdc\\+\\+6 libgmp10)
+if(WINDOW)
+  list(APPEND Needed libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins)
+endif()
+set(Failures "")
+foreach(Field "Package: voronoi" "Version: ${VERSION}" "Section: science")
+  if(NOT Fields MATCHES "(^|\n)${Field}\n")
+    string(APPEND Failures "no \"${Field}\"\n")
+  endif()
+endforeach()
+if(NOT Fields MATCHES "(^|\n)Depends: ([^\n]*)")
+  string(APPEND Failures "no Depends\n")
+endif()
+set(Depends "${CMAKE_MATCH_2}")
+foreach(Package IN LISTS Needed)
+  if(NOT ", ${Depends}," MATCHES ", ${Package}( \\([^)]*\\))?,")
+    string(APPEND Failures "Depends lacks ${Package}\n")
+  endif()
+endforeach()
+if(NOT Failures STREQUAL "")
+  message(FATAL_ERROR "${Deb}:\n${Fields}\n${Failures}")
+endif()
