@@ -7,6 +7,7 @@
 #include "UVoronoi.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
 #include <unordered_set>
@@ -31,4 +32,14 @@ inline std::unique_ptr<TVoronoiDiagram> BuildLargeDiagram(int Count)
     auto Diagram = std::make_unique<TVoronoiDiagram>();
     Diagram->InsertPoints(LargePointSet(Count));
     return Diagram;
+}
+
+// One diagram of each size for a whole run of benchmarks, built the first
+// time it is asked for.
+inline TVoronoiDiagram& SharedLargeDiagram(int Count)
+{
+    static std::map<int, std::unique_ptr<TVoronoiDiagram>> Built;
+    auto& Entry = Built[Count];
+    if (!Entry) Entry = BuildLargeDiagram(Count);
+    return *Entry;
 }

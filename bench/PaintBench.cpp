@@ -7,20 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
+#include <cmath>
 
 namespace {
 
 constexpr int Width = 784;
 constexpr int Height = 484;
-
-TVoronoiDiagram& Diagram(int Count)
-{
-    static std::map<int, std::unique_ptr<TVoronoiDiagram>> Built;
-    auto& Slot = Built[Count];
-    if (!Slot) Slot = BuildLargeDiagram(Count);
-    return *Slot;
-}
 
 enum TViewKind { Fitted, ZoomedIn, ActualSize };
 
@@ -38,20 +30,44 @@ TView ViewFor(TVoronoiDiagram& Shown, TViewKind Kind)
     return View;
 }
 
-void WholePainting(benchmark::State& State)
+void Paint(benchmark::State& State, bool Delaunay)
 {
-    TVoronoiDiagram& Shown = Diagram(static_cast<int>(State.range(0)));
+    TVoronoiDiagram& Shown = SharedLargeDiagram(static_cast<int>(State.range(0)));
     TImageCanvas Canvas;
     Canvas.Resize(Width, Height, clBtnHighlight);
     Shown.SetCanvas(&Canvas);
     Shown.SetView(ViewFor(Shown, static_cast<TViewKind>(State.range(1))));
+    Shown.SetShowDelaunay(Delaunay);
     for (auto _ : State) {
         Canvas.Clear(clBtnHighlight);
         Shown.Draw();
         benchmark::DoNotOptimize(Canvas.Image().constBits());
     }
     Shown.SetCanvas(nullptr);
+    Shown.SetShowDelaunay(false);
     State.SetLabel(State.range(1) == Fitted ? "fitted" : State.range(1) == ZoomedIn ? "zoomed in" : "actual size");
+}
+
+void WholePainting(benchmark::State& State)
+{
+    Paint(State, false);
+}
+
+void WholePaintingWithDelaunay(benchmark::State& State)
+{
+    Paint(State, true);
+}
+
+// How long reading every edge's ends takes, in list order: the floor of a
+// painting that reads them all.
+void ReadEdgeEnds(benchmark::State& State)
+{
+    const TVoronoiDiagram& Shown = SharedLargeDiagram(static_cast<int>(State.range(0)));
+    for (auto _ : State) {
+        double Sum = 0.0;
+        for (const THrana* E : Shown.Edges) Sum += E->Node1->X + E->Node2->Y;
+        benchmark::DoNotOptimize(Sum);
+    }
 }
 
 } // namespace
@@ -59,21 +75,9 @@ void WholePainting(benchmark::State& State)
 BENCHMARK(WholePainting)
     ->ArgsProduct({{100000, 1000000}, {Fitted, ZoomedIn, ActualSize}})
     ->Unit(benchmark::kMillisecond);
-
-
-
-namespace {
-// How long reading every edge's ends takes, in list order: the floor of a
-// painting that reads them all.
-void ReadEdgeEnds(benchmark::State& State)
-{
-    TVoronoiDiagram& Shown = Diagram(static_cast<int>(State.range(0)));
-    for (auto _ : State) {
-        double Sum = 0.0;
-        for (const THrana* E : Shown.Edges) Sum += E->Node1->X + E->Node2->Y;
-        benchmark::DoNotOptimize(Sum);
-    }
-}
-} // namespace
+BENCHMARK(WholePaintingWithDelaunay)
+    ->ArgsProduct({{100000, 1000000}, {Fitted, ZoomedIn}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadEdgeEnds)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <random>
 #include <utility>
@@ -24,13 +23,6 @@ constexpr double ViewWidth = 1280;
 constexpr double ViewHeight = 1024;
 constexpr double Margin = 4;
 
-TVoronoiDiagram& LargeDiagram(int Count)
-{
-    static std::map<int, std::unique_ptr<TVoronoiDiagram>> Built;
-    auto& Entry = Built[Count];
-    if (!Entry) Entry = BuildLargeDiagram(Count);
-    return *Entry;
-}
 
 std::vector<std::pair<std::int64_t, std::int64_t>> MousePositions()
 {
@@ -45,7 +37,7 @@ std::vector<std::pair<std::int64_t, std::int64_t>> MousePositions()
 
 void Preview(benchmark::State& State)
 {
-    const TVoronoiDiagram& Diagram = LargeDiagram(static_cast<int>(State.range(0)));
+    const TVoronoiDiagram& Diagram = SharedLargeDiagram(static_cast<int>(State.range(0)));
     const auto Positions = MousePositions();
     std::size_t Next = 0;
     std::size_t Corners = 0;

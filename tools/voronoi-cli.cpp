@@ -212,18 +212,29 @@ void JoinStartTarget(TVoronoiDiagram& Diagram, const TStartTarget& At)
     Diagram.JoinStartTarget();
 }
 
+// The diagram of the point file at Path, which speaks through Messages,
+// the read and the build timed; nil when the file cannot be read (the
+// reason has been told).
+std::unique_ptr<TVoronoiDiagram> BuildFromFile(const std::string& Path, TPhaseTimes& Times, TMessages& Messages)
+{
+    const std::optional<std::vector<TPointRecord>> Points = ReadPoints(Path);
+    if (!Points) return nullptr;
+    Times.End("read");
+    auto Diagram = std::make_unique<TVoronoiDiagram>(nullptr, &Messages);
+    Diagram->InsertPoints(*Points);
+    Times.End("build");
+    return Diagram;
+}
+
 int Route(const std::string& Path, char** Numbers, bool Stats, double Radius)
 {
     const std::optional<TStartTarget> At = ReadStartTarget(Numbers);
     if (!At) return UsageError();
     TPhaseTimes Times(Stats);
-    const std::optional<std::vector<TPointRecord>> Points = ReadPoints(Path);
-    if (!Points) return 1;
-    Times.End("read");
     TStderrMessages Messages;
-    TVoronoiDiagram Diagram(nullptr, &Messages);
-    Diagram.InsertPoints(*Points);
-    Times.End("build");
+    const std::unique_ptr<TVoronoiDiagram> Built = BuildFromFile(Path, Times, Messages);
+    if (!Built) return 1;
+    TVoronoiDiagram& Diagram = *Built;
     JoinStartTarget(Diagram, *At);
     Times.End("join");
     const TAStar Search(Diagram.Start, Diagram.Target, nullptr, &Messages, RobotIn(Diagram, Radius));
@@ -259,13 +270,10 @@ int Svg(const std::string& Path, char** Numbers, bool Stats)
         if (!At) return UsageError();
     }
     TPhaseTimes Times(Stats);
-    const std::optional<std::vector<TPointRecord>> Points = ReadPoints(Path);
-    if (!Points) return 1;
-    Times.End("read");
     TStderrMessages Messages;
-    TVoronoiDiagram Diagram(nullptr, &Messages);
-    Diagram.InsertPoints(*Points);
-    Times.End("build");
+    const std::unique_ptr<TVoronoiDiagram> Built = BuildFromFile(Path, Times, Messages);
+    if (!Built) return 1;
+    TVoronoiDiagram& Diagram = *Built;
     std::unique_ptr<TAStar> Search;
     if (At) {
         JoinStartTarget(Diagram, *At);

@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
@@ -125,7 +126,9 @@ std::function<void(TArgs...)> TForm1::Guarded(void (TForm1::*Handler)(TArgs...))
 TForm1::TForm1(TDialogs* Dialogs, TMessages* Messages, QWidget* Parent)
     : QMainWindow(Parent), ActionMessages(std::make_unique<TActionMessages>(Messages)), Dialogs(Dialogs)
 {
-    setWindowIcon(PointGlyph());
+    // The installed icon where there is one, the point tool's glyph in a
+    // build tree.
+    setWindowIcon(QIcon::fromTheme("voronoi", QIcon(PointGlyph())));
     setContextMenuPolicy(Qt::NoContextMenu);
     QFont Font = font();
     Font.setPixelSize(11);

@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 
 #include "TImageCanvas.h"
+#include "TraceKeeper.h"
 
 #include <QApplication>
 
@@ -18,61 +19,6 @@ int CountPixels(const QImage& Image, TColor Color)
             if (Image.pixel(X, Y) == Wanted) ++Count;
     return Count;
 }
-
-// Passes every call on to the paint box's canvas and keeps the dotted lines:
-// the traces of removed edges, which only the clicks draw.
-class TTraceKeeper final : public TCanvas {
-public:
-    struct TLine {
-        int X1, Y1, X2, Y2;
-        int Width;
-    };
-
-    explicit TTraceKeeper(TCanvas& Shown) : Shown(Shown) {}
-
-    std::vector<TLine> Traces;
-
-    void SetPenWidth(int Width) override
-    {
-        PenWidth = Width;
-        Shown.SetPenWidth(Width);
-    }
-    void SetPenColor(TColor Color) override { Shown.SetPenColor(Color); }
-    void SetPenStyle(TPenStyle Style) override
-    {
-        PenStyle = Style;
-        Shown.SetPenStyle(Style);
-    }
-    void SetPenMode(TPenMode Mode) override { Shown.SetPenMode(Mode); }
-    void SetBrushColor(TColor Color) override { Shown.SetBrushColor(Color); }
-    void SetBrushStyle(TBrushStyle Style) override { Shown.SetBrushStyle(Style); }
-    void MoveTo(int X, int Y) override
-    {
-        PenX = X;
-        PenY = Y;
-        Shown.MoveTo(X, Y);
-    }
-    void LineTo(int X, int Y) override
-    {
-        if (PenStyle == TPenStyle::psDot) Traces.push_back({PenX, PenY, X, Y, PenWidth});
-        PenX = X;
-        PenY = Y;
-        Shown.LineTo(X, Y);
-    }
-    void Ellipse(int X1, int Y1, int X2, int Y2) override { Shown.Ellipse(X1, Y1, X2, Y2); }
-    TPixelRect Area() const override { return Shown.Area(); }
-    void BeginBatch() override { Shown.BeginBatch(); }
-    void EndBatch() override { Shown.EndBatch(); }
-    void BeginPatch(const TPixelRect& Rect) override { Shown.BeginPatch(Rect); }
-    void EndPatch() override { Shown.EndPatch(); }
-
-private:
-    TCanvas& Shown;
-    TPenStyle PenStyle = TPenStyle::psSolid;
-    int PenWidth = 1;
-    int PenX = 0;
-    int PenY = 0;
-};
 
 } // namespace
 
@@ -179,14 +125,7 @@ protected:
         const QImage& Shown = Form->PaintBox1->Image();
         TImageCanvas Reference;
         Reference.Resize(Shown.width(), Shown.height(), Form->PaintBox1->Color);
-        Reference.SetBrushColor(Form->PaintBox1->Color);
-        Reference.SetPenStyle(TPenStyle::psDot);
-        Reference.SetPenColor(clSilver);
-        for (const TTraceKeeper::TLine& L : Keeper.Traces) {
-            Reference.SetPenWidth(L.Width);
-            Reference.MoveTo(L.X1, L.Y1);
-            Reference.LineTo(L.X2, L.Y2);
-        }
+        Keeper.DrawTraces(Reference, Form->PaintBox1->Color);
         Form->Diagram->SetCanvas(&Reference);
         Form->Diagram->Draw();
         Form->Diagram->SetCanvas(&Keeper);
