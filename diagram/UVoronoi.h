@@ -91,6 +91,10 @@ public:
     // The generator whose cell holds N: its nearest one, the only one when
     // there is one, nil when there is none.
     TGenerator* CellOf(const TUzel* N) const;
+    // The generator whose cell holds the point (X, Y), which need not be a
+    // whole point, found through the position index rather than a scan (of
+    // equally near ones, any); nil when there is none.
+    TGenerator* CellAtPoint(double X, double Y) const;
 
     // --- Whole point sets (UVoronoiBulk.cpp) ------------------------------
     // Adds Points as AddGenerator does, in their order (refused ones are
@@ -228,9 +232,6 @@ private:
     std::size_t ShownGenerators = 0;
     bool WholePaintingDue = false;
     struct TShownFigures;
-    // The generator whose cell holds the point (X, Y), which need not be a
-    // whole point; nil when there is none.
-    TGenerator* CellAtPoint(double X, double Y) const;
     // The figures that a painting of the pixels of Rect draws, found from
     // the cells that meet it.
     void CollectShown(const TPixelRect& Rect, TShownFigures& Shown) const;

@@ -288,13 +288,19 @@ private:
     std::vector<std::uint64_t> Bits;
 };
 
-// Dots are alike, so one layer of them does, and one dot at each centre.
-void DrawDotLayer(TCanvas& Canvas, const std::vector<TCentre>& Centres)
+// A dot is an outline alone; the brush goes back to solid after the dots.
+void SetDotPen(TCanvas& Canvas)
 {
     Canvas.SetPenWidth(DotPen);
     Canvas.SetPenStyle(TPenStyle::psSolid);
     Canvas.SetPenColor(clBlack);
     Canvas.SetBrushStyle(TBrushStyle::bsClear);
+}
+
+// Dots are alike, so one layer of them does, and one dot at each centre.
+void DrawDotLayer(TCanvas& Canvas, const std::vector<TCentre>& Centres)
+{
+    SetDotPen(Canvas);
     TPixelMarks Drawn(Canvas);
     for (const TCentre& C : Centres)
         if (!Drawn.Repeat(C.X, C.Y)) DrawDot(Canvas, C);
@@ -428,13 +434,6 @@ bool HasGenerators(const THrana* E)
     return E->Generator1 && E->Generator2;
 }
 
-double SquaredDistance(const TGenerator* G, double X, double Y)
-{
-    const double Dx = static_cast<double>(G->X) - X;
-    const double Dy = static_cast<double>(G->Y) - Y;
-    return Dx * Dx + Dy * Dy;
-}
-
 } // namespace
 
 // The figures of a part of the picture: what a painting of that part draws.
@@ -546,10 +545,7 @@ void TVoronoiDiagram::DrawGenerator(const TGenerator* G)
     if (!CanvasRef) return;
     const auto C = CentreOf(ViewValue, G);
     if (GeneratorsAsDots) {
-        CanvasRef->SetPenWidth(DotPen);
-        CanvasRef->SetPenStyle(TPenStyle::psSolid);
-        CanvasRef->SetPenColor(clBlack);
-        CanvasRef->SetBrushStyle(TBrushStyle::bsClear);
+        SetDotPen(*CanvasRef);
         if (C) DrawDot(*CanvasRef, *C);
         CanvasRef->SetBrushStyle(TBrushStyle::bsSolid);
         return;
@@ -584,30 +580,6 @@ void TVoronoiDiagram::DrawGenerators()
     TCanvasBatch Batch(CanvasRef);
     DrawGeneratorLayers(*CanvasRef, CircleCentres(ViewValue, Generators,
                                                   [](const std::unique_ptr<TGenerator>& G) { return G.get(); }));
-}
-
-TGenerator* TVoronoiDiagram::CellAtPoint(double X, double Y) const
-{
-    // Start from the cell of the nearest whole point, found through the
-    // index, and step to a nearer neighbour while there is one: on the
-    // diagram's neighbours that walk ends at the nearest generator.
-    constexpr double Reach = 2147483647.0;
-    TUzel Near(std::nearbyint(std::clamp(X, -Reach, Reach)), std::nearbyint(std::clamp(Y, -Reach, Reach)));
-    TGenerator* Cell = CellOf(&Near);
-    if (!Cell || std::isnan(X) || std::isnan(Y)) return Cell;
-    for (bool Moved = true; Moved;) {
-        Moved = false;
-        const double Here = SquaredDistance(Cell, X, Y);
-        for (const THrana* E : Cell->Edges) {
-            TGenerator* Other = E->Generator1 == Cell ? E->Generator2 : E->Generator1;
-            if (Other && SquaredDistance(Other, X, Y) < Here) {
-                Cell = Other;
-                Moved = true;
-                break;
-            }
-        }
-    }
-    return Cell;
 }
 
 // The cells that meet Near are those whose generators stand in Near,
@@ -698,8 +670,9 @@ void TVoronoiDiagram::CollectDuals(const TPixelRect& Rect, const std::vector<con
     auto Reach = [&](const TUzel* N) {
         if (N->Exact.Kind != TNodeKind::Far && Seen.Insert(N)) Faces.push_back(N);
     };
-    for (const TGenerator* Cell : CellsStandInNear ? Cells : std::vector<const TGenerator*>{Cells.front()})
-        for (const THrana* E : Cell->Edges) {
+    const std::size_t Seeds = CellsStandInNear ? Cells.size() : 1;
+    for (std::size_t I = 0; I < Seeds; ++I)
+        for (const THrana* E : Cells[I]->Edges) {
             Reach(E->Node1);
             Reach(E->Node2);
         }
@@ -744,12 +717,17 @@ void TVoronoiDiagram::DrawShown(const TShownFigures& Shown)
             const double Y1 = ViewValue.PixelY(E->Node1->Y);
             const double X2 = ViewValue.PixelX(E->Node2->X);
             const double Y2 = ViewValue.PixelY(E->Node2->Y);
-            if (const auto Short = ShortLine(X1, Y1, X2, Y2)) {
-                const bool FromDrawn = Dots.Repeat(Short->From.X, Short->From.Y);
-                const bool ToDrawn = Dots.Repeat(Short->To.X, Short->To.Y);
-                if (FromDrawn && ToDrawn) return;
+            const auto Short = ShortLine(X1, Y1, X2, Y2);
+            if (!Short) {
+                DrawClippedLine(*CanvasRef, X1, Y1, X2, Y2);
+                return;
             }
-            DrawClippedLine(*CanvasRef, X1, Y1, X2, Y2);
+            // Its ends rounded already, as the clipping would round them.
+            const bool FromDrawn = Dots.Repeat(Short->From.X, Short->From.Y);
+            const bool ToDrawn = Dots.Repeat(Short->To.X, Short->To.Y);
+            if (FromDrawn && ToDrawn) return;
+            CanvasRef->MoveTo(Short->From.X, Short->From.Y);
+            CanvasRef->LineTo(Short->To.X, Short->To.Y);
         });
         for (const THrana* E : Shown.Edges) DrawEdgeLine(*CanvasRef, ViewValue, E);
     } else {

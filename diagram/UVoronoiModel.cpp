@@ -12,6 +12,14 @@
 
 namespace {
 
+double SquaredDistance(const TGenerator* G, double X, double Y)
+{
+    const double Dx = static_cast<double>(G->X) - X;
+    const double Dy = static_cast<double>(G->Y) - Y;
+    return Dx * Dx + Dy * Dy;
+}
+
+
 TNullMessages NoMessages;
 
 bool InCoordinateRange(std::int64_t Value)
@@ -171,4 +179,28 @@ TGenerator* TVoronoiDiagram::NearestGeneratorToNode(const TUzel* N) const
         }
     }
     return Result;
+}
+
+TGenerator* TVoronoiDiagram::CellAtPoint(double X, double Y) const
+{
+    // Start from the cell of the nearest whole point, found through the
+    // index, and step to a nearer neighbour while there is one: on the
+    // diagram's neighbours that walk ends at the nearest generator.
+    constexpr double Reach = 2147483647.0;
+    TUzel Near(std::nearbyint(std::clamp(X, -Reach, Reach)), std::nearbyint(std::clamp(Y, -Reach, Reach)));
+    TGenerator* Cell = CellOf(&Near);
+    if (!Cell || std::isnan(X) || std::isnan(Y)) return Cell;
+    for (bool Moved = true; Moved;) {
+        Moved = false;
+        const double Here = SquaredDistance(Cell, X, Y);
+        for (const THrana* E : Cell->Edges) {
+            TGenerator* Other = E->Generator1 == Cell ? E->Generator2 : E->Generator1;
+            if (Other && SquaredDistance(Other, X, Y) < Here) {
+                Cell = Other;
+                Moved = true;
+                break;
+            }
+        }
+    }
+    return Cell;
 }

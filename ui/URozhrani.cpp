@@ -826,8 +826,7 @@ std::optional<std::size_t> TForm1::GeneratorUnder(int X, int Y) const
     if (Generators.empty()) return std::nullopt;
     // The nearest generator to what the pixel shows is also the one drawn
     // nearest to the pixel.
-    const TUzel Probe(ViewShown.PlaneX(X), ViewShown.PlaneY(Y));
-    const TGenerator* Nearest = Diagram->CellOf(&Probe);
+    const TGenerator* Nearest = Diagram->CellAtPoint(ViewShown.PlaneX(X), ViewShown.PlaneY(Y));
     if (!Nearest || !NearPixel(Nearest->X, Nearest->Y, X, Y, GeneratorGrip)) return std::nullopt;
     for (std::size_t I = 0; I < Generators.size(); ++I)
         if (Generators[I].get() == Nearest) return I;
