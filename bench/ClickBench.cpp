@@ -5,8 +5,9 @@
 //   update of the screen that shows it. Every press adds a point at a free
 //   pixel of the drawing area, so the diagram grows by one each iteration.
 // - FullPainting: the whole picture drawn again and put on the screen.
-// - OpenFile: File > Open of a file of the frame and 100,000 random distinct
-//   points in 4000 x 4000, up to the finished picture on the screen.
+// - OpenFile: File > Open of a file of the frame and the argument's number
+//   of random distinct points in 4000 x 4000, up to the finished picture on
+//   the screen (fitted, as the points do not fit at actual size).
 // - MoveGenerator: a generator dragged by a few pixels, from the press to
 //   the finished picture after the release; on 100,000 points the diagram
 //   changes at the release, on 20,000 (LiveDragLimit) at the step itself.
@@ -225,13 +226,13 @@ void FullPainting(benchmark::State& State)
     Counters(State, W);
 }
 
-std::string WriteOpenFile()
+std::string WriteOpenFile(int Count)
 {
     std::vector<TPointRecord> Records{{5000, 26213}, {-23371, -15607}, {23371, -15607}};
     std::mt19937 Random(20261215);
     std::uniform_int_distribution<int> Coordinate(0, 3999);
     std::set<std::pair<int, int>> Taken;
-    while (static_cast<int>(Records.size()) < Points + 3) {
+    while (static_cast<int>(Records.size()) < Count + 3) {
         const std::pair<int, int> P{Coordinate(Random), Coordinate(Random)};
         if (Taken.insert(P).second) Records.push_back({P.first, P.second});
     }
@@ -242,7 +243,7 @@ std::string WriteOpenFile()
 
 void OpenFile(benchmark::State& State)
 {
-    const std::string Path = WriteOpenFile();
+    const std::string Path = WriteOpenFile(static_cast<int>(State.range(0)));
     TQuietDialogs Dialogs(Path);
     TCountingMessages Messages;
     TForm1 Form(&Dialogs, &Messages);
@@ -258,7 +259,7 @@ void OpenFile(benchmark::State& State)
 
 } // namespace
 
-BENCHMARK(OpenFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFile)->Arg(Points)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Click)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullPainting)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MoveGenerator)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "TDelaunay.h"
 
+#include "BuildProgress.h"
 #include "MixHash.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ bool Dead(const TDelaunay::TTriangle& T)
 
 } // namespace
 
-TDelaunay::TDelaunay(const std::vector<TIntPoint>& Points) : XY(Points)
+TDelaunay::TDelaunay(const std::vector<TIntPoint>& Points, const TOnInserted& OnInserted) : XY(Points)
 {
     const std::size_t Count = XY.size();
     if (Count < 3) return;
@@ -77,8 +78,10 @@ TDelaunay::TDelaunay(const std::vector<TIntPoint>& Points) : XY(Points)
     const std::vector<std::uint32_t> Order = InsertionOrder();
     std::size_t Third = 0;
     if (!StartWith(Order, Third)) return;
-    for (std::size_t I = 2; I < Order.size(); ++I)
+    for (std::size_t I = 2; I < Order.size(); ++I) {
         if (I != Third) Insert(Order[I]);
+        if (OnInserted && I % BuildProgressEvery == 0) OnInserted(I);
+    }
     Compact();
 }
 

@@ -18,6 +18,7 @@
 #include "ExactPredicates.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TDelaunay {
@@ -37,8 +38,12 @@ public:
 
     using TIntPoint = ExactGeometry::TIntPoint;
 
+    // Told how many points are in after every BuildProgressEvery of them;
+    // it may throw to stop the triangulation.
+    using TOnInserted = std::function<void(std::size_t Inserted)>;
+
     // Points must stand at distinct positions and outlive the triangulation.
-    explicit TDelaunay(const std::vector<TIntPoint>& Points);
+    explicit TDelaunay(const std::vector<TIntPoint>& Points, const TOnInserted& OnInserted = {});
 
     // Every triangle, those at infinity included; empty for fewer than three
     // points or points on one line.

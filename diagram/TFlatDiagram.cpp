@@ -219,7 +219,7 @@ void AddParallelLines(TFlatDiagram& Flat)
 // A node at every triangle's circle centre (triangles on one circle share
 // it), an edge across every edge between two triangles with different
 // centres, and a ray across every hull edge.
-void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation)
+void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation, const TBuildProgress& Progress)
 {
     const std::vector<TIntPoint>& G = Flat.Generators;
     const std::vector<TDelaunay::TTriangle>& Triangles = Triangulation.Triangles();
@@ -231,7 +231,10 @@ void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation)
     constexpr std::size_t Batch = 64;
     ExactGeometry::TCentre At[Batch];
     std::uint64_t Hash[Batch];
+    // The triangulation was the first half of the work.
+    const std::uint64_t Half = Triangles.size();
     for (std::size_t First = 0; First < Triangles.size(); First += Batch) {
+        TellBuildProgress(Progress, First, Triangles.size(), Half, 2 * Half, 2 * Half);
         const std::size_t Count = std::min(Batch, Triangles.size() - First);
         for (std::size_t I = 0; I < Count; ++I) {
             const TDelaunay::TTriangle& Here = Triangles[First + I];
@@ -268,15 +271,21 @@ void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation)
 
 } // namespace
 
-TFlatDiagram FlatDiagramOf(const std::vector<TPointRecord>& Points)
+TFlatDiagram FlatDiagramOf(const std::vector<TPointRecord>& Points, const TBuildProgress& Progress)
 {
     TFlatDiagram Flat;
     Flat.Generators = AcceptedPoints(Points);
-    const TDelaunay Triangulation(Flat.Generators);
+    // About two triangles a point: the triangulation's steps are counted in
+    // triangles, as the dual's are.
+    const std::uint64_t Half = 2 * Flat.Generators.size();
+    const TDelaunay::TOnInserted OnInserted = [&Progress, Half](std::size_t Inserted) {
+        if (Progress) Progress(2 * Inserted, 2 * Half);
+    };
+    const TDelaunay Triangulation(Flat.Generators, OnInserted);
     if (Triangulation.Triangles().empty())
         AddParallelLines(Flat);
     else
-        AddDualOf(Flat, Triangulation);
+        AddDualOf(Flat, Triangulation, Progress);
     return Flat;
 }
 

@@ -3,6 +3,7 @@
 // point set's diagram is made this way first, from its Delaunay
 // triangulation, and a diagram is written out from it: a few dozen bytes per
 // generator, with no objects, lists or pointers to chase.
+#include "BuildProgress.h"
 #include "ExactPredicates.h"
 #include "PointFile.h"
 #include "UUzelGeneratorHrana.h"
@@ -38,8 +39,9 @@ struct TFlatDiagram {
 // The diagram that adding and inserting Points one at a time, in this
 // order, gives: points outside the signed 32-bit range and repeats of an
 // earlier point are left out, the rest keep their order; nodes are the same
-// bit for bit and edges the same, only their order may differ.
-TFlatDiagram FlatDiagramOf(const std::vector<TPointRecord>& Points);
+// bit for bit and edges the same, only their order may differ. Progress,
+// when given, hears of the triangulation and of the diagram made from it.
+TFlatDiagram FlatDiagramOf(const std::vector<TPointRecord>& Points, const TBuildProgress& Progress = {});
 
 // The diagram as it stands, nodes and edges in the order of its lists.
 TFlatDiagram FlatDiagramOf(const TVoronoiDiagram& Diagram);

@@ -31,6 +31,7 @@
 // The diagram draws through the canvas and speaks through the messages that
 // its owner hands in; both must outlive it. Either may be nil: nothing is
 // then drawn or shown.
+#include "BuildProgress.h"
 #include "Canvas.h"
 #include "TGeneratorIndex.h"
 #include "TNodeList.h"
@@ -102,7 +103,9 @@ public:
     // inserting them one at a time would give: the same nodes, bit for bit,
     // and the same edges; only the order of Nodes and Edges may differ.
     // Draws nothing: the owner paints the whole picture afterwards.
-    void InsertPoints(const std::vector<TPointRecord>& Points);
+    // Progress hears of a large set's build; when it throws, the diagram is
+    // left half built, for its owner to throw away (see BuildProgress.h).
+    void InsertPoints(const std::vector<TPointRecord>& Points, const TBuildProgress& Progress = {});
 
     // --- Insertion ---------------------------------------------------------
     void InsertGenerator(TGenerator* G);
@@ -273,8 +276,9 @@ private:
     // +x, or +y when vertical) or its B end, for an edge that starts at
     // From (see FarEnds.h).
     static TNodePoint FarEndOf(const TGenerator* GenA, const TGenerator* GenB, bool EndA, const TUzel* From);
-    // Takes over a flat diagram into this empty one.
-    void Adopt(const TFlatDiagram& Flat);
+    // Takes over a flat diagram into this empty one; Progress hears of it
+    // as of the second half of the work, after the flat diagram's.
+    void Adopt(const TFlatDiagram& Flat, const TBuildProgress& Progress);
 
     static TNodePoint PointOf(const TUzel* Node);
     struct TNodePair {

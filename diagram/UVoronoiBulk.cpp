@@ -5,6 +5,8 @@
 
 #include "TFlatDiagram.h"
 
+#include <algorithm>
+
 namespace {
 
 // Room for what usually follows a file (clicks, Start and Target and their
@@ -16,20 +18,28 @@ std::size_t WithHeadroom(std::size_t Count)
 
 } // namespace
 
-void TVoronoiDiagram::InsertPoints(const std::vector<TPointRecord>& Points)
+void TVoronoiDiagram::InsertPoints(const std::vector<TPointRecord>& Points, const TBuildProgress& Progress)
 {
     TCanvas* Owner = Canvas();
     SetCanvas(nullptr);
     if (Generators.empty()) {
-        Adopt(FlatDiagramOf(Points));
+        // The flat diagram is the first half of the work, its take-over
+        // the second.
+        const TBuildProgress FirstHalf = [&Progress](std::uint64_t Done, std::uint64_t Total) {
+            if (Progress) Progress(Done, 2 * Total);
+        };
+        Adopt(FlatDiagramOf(Points, FirstHalf), Progress);
     } else {
         // Points added to an existing diagram go in one at a time.
-        for (const TPointRecord& P : Points) InsertGenerator(AddGenerator(P.X, P.Y));
+        for (std::size_t I = 0; I < Points.size(); ++I) {
+            TellBuildProgress(Progress, I, Points.size(), 0, Points.size(), Points.size());
+            InsertGenerator(AddGenerator(Points[I].X, Points[I].Y));
+        }
     }
     SetCanvas(Owner);
 }
 
-void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat)
+void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TBuildProgress& Progress)
 {
     // The flat diagram's generators are distinct and in range already.
     std::vector<TGenerator*> GeneratorAt;
@@ -55,12 +65,18 @@ void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat)
     std::vector<TUzel*> NodeAt;
     NodeAt.reserve(Flat.Nodes.size());
     Nodes.Reserve(WithHeadroom(Flat.Nodes.size()));
+    // Nodes and edges take about as long as each other.
+    const std::uint64_t Total = 4 * std::max<std::uint64_t>(Flat.Edges.size(), 1);
+    const std::uint64_t Half = Total / 2;
     for (const TFlatDiagram::TNode& N : Flat.Nodes) {
+        TellBuildProgress(Progress, NodeAt.size(), Flat.Nodes.size(), Half, Half + Half / 2, Total);
         const TNodeExact Exact{N.Kind, {Generator(N.Sites[0]), Generator(N.Sites[1]), Generator(N.Sites[2])}};
         NodeAt.push_back(Nodes.Add(std::make_unique<TUzel>(N.X, N.Y, Exact)));
     }
     Edges.Reserve(WithHeadroom(Flat.Edges.size()));
-    for (const TFlatDiagram::TEdge& E : Flat.Edges) {
+    for (std::size_t I = 0; I < Flat.Edges.size(); ++I) {
+        TellBuildProgress(Progress, I, Flat.Edges.size(), Half + Half / 2, Total, Total);
+        const TFlatDiagram::TEdge& E = Flat.Edges[I];
         TGenerator* G1 = Generator(E.Generator1);
         TGenerator* G2 = Generator(E.Generator2);
         AddNewEdge(NodeAt[E.Node1], NodeAt[E.Node2], G1, G2, G1, G2);

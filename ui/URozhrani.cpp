@@ -44,6 +44,11 @@ const char* const OnePixelText = "Cesta nebyla nalezena\n\nStart and Target are 
 
 const char* const ExportQuestionText = "Export the current view or the whole diagram?";
 
+// The steps of long work, as its progress box names them.
+const char* const ReadingText = "Reading points…";
+const char* const BuildingText = "Building the diagram…";
+const char* const DrawingText = "Drawing…";
+
 // How near to a generator's or a marker's centre a press takes hold of it,
 // as squared pixels: the drawn circle and a pixel around it.
 constexpr double GeneratorGrip = 4 * 4;
@@ -85,8 +90,17 @@ private:
     std::string& Kept;
 };
 
-// Thrown through the file reader when the user stops the read.
-struct TReadStopped {};
+// Thrown through long work (a file's read, a diagram's build) when the user
+// presses Cancel.
+struct TWorkStopped {};
+
+// The text of an error box about a line of a point file that stopped its
+// read: the records before it have been read.
+std::string LineErrorText(const std::string& FileName, std::uint64_t Line, const std::string& What)
+{
+    return "Cannot read \"" + QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString() +
+           "\" past line " + std::to_string(Line) + ": " + What;
+}
 
 // The picture of the scene as the drawing area paints it, as a PNG file's
 // bytes.
@@ -407,8 +421,7 @@ void TForm1::CreateStatusBar()
         StatusBar1->addWidget(Panels[I], I == 1 ? 1 : 0);
     }
     SetPanelText(0, "Voronoi diagram");
-    SetPanelText(2, "x");
-    SetPanelText(3, "y");
+    ShowNoPosition();
 }
 
 // A bar of its own above the status bar, which has no room to spare. It
@@ -754,6 +767,12 @@ bool TForm1::NearPixel(double X, double Y, int Px, int Py, double Grip) const
     return Dx * Dx + Dy * Dy <= Grip;
 }
 
+void TForm1::ShowNoPosition()
+{
+    SetPanelText(2, "x");
+    SetPanelText(3, "y");
+}
+
 void TForm1::ShowPosition(int X, int Y)
 {
     const TPointRecord At = ViewShown.PointAt(X, Y);
@@ -788,36 +807,60 @@ void TForm1::AddPoint(std::int64_t X, std::int64_t Y)
     Modified = true;
 }
 
-void TForm1::ChangePoints(const std::vector<TPointRecord>& NewPoints)
+std::unique_ptr<TVoronoiDiagram> TForm1::BuildDiagram(const std::vector<TPointRecord>& NewPoints, TProgress& Progress)
+{
+    std::unique_ptr<TVoronoiDiagram> Built = NewDiagram();
+    try {
+        Built->InsertPoints(NewPoints, [&Progress](std::uint64_t Done, std::uint64_t Total) {
+            if (!Progress.Advance(static_cast<std::int64_t>(Done), static_cast<std::int64_t>(Total)))
+                throw TWorkStopped();
+        });
+    } catch (const TWorkStopped&) {
+        return nullptr;
+    }
+    return Built;
+}
+
+bool TForm1::ChangePoints(const std::vector<TPointRecord>& NewPoints)
 {
     TWaitCursor Wait(*Dialogs);
+    std::unique_ptr<TVoronoiDiagram> Built;
+    {
+        const std::unique_ptr<TProgress> Progress = Dialogs->BeginProgress(BuildingText);
+        Built = BuildDiagram(NewPoints, *Progress);
+    }
+    if (!Built) return false;
     AStar.reset();
-    Diagram = NewDiagram();
-    Diagram->InsertPoints(NewPoints);
+    Diagram = std::move(Built);
     if (StartAt || TargetAt)
         PutBackRoute(Drag != TDrag::None);
     else
         PaintBox1->Repaint();
+    return true;
 }
 
 void TForm1::Undo1Click()
 {
     ActionMessages->BeginAction();
-    if (const std::optional<TEdit> Edit = History.Undo()) StepThroughHistory(*Edit, RevertEdit);
+    const std::optional<TEdit> Edit = History.Undo();
+    // A cancelled rebuild leaves the change done, and so still to undo.
+    if (Edit && !StepThroughHistory(*Edit, RevertEdit)) History.Redo();
 }
 
 void TForm1::Redo1Click()
 {
     ActionMessages->BeginAction();
-    if (const std::optional<TEdit> Edit = History.Redo()) StepThroughHistory(*Edit, ApplyEdit);
+    const std::optional<TEdit> Edit = History.Redo();
+    if (Edit && !StepThroughHistory(*Edit, ApplyEdit)) History.Undo();
 }
 
-void TForm1::StepThroughHistory(const TEdit& Edit, void (*Step)(std::vector<TPointRecord>&, const TEdit&))
+bool TForm1::StepThroughHistory(const TEdit& Edit, void (*Step)(std::vector<TPointRecord>&, const TEdit&))
 {
     std::vector<TPointRecord> NewPoints = Points();
     Step(NewPoints, Edit);
-    ChangePoints(NewPoints);
+    if (!ChangePoints(NewPoints)) return false;
     Modified = !History.AtSaved();
+    return true;
 }
 
 std::optional<std::size_t> TForm1::GeneratorUnder(int X, int Y) const
@@ -911,7 +954,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y)
             std::vector<TPointRecord> NewPoints = Points();
             const TEdit Edit{TEdit::TKind::Delete, *Index, NewPoints[*Index], {}};
             ApplyEdit(NewPoints, Edit);
-            ChangePoints(NewPoints);
+            if (!ChangePoints(NewPoints)) return;
             History.Done(Edit);
             Modified = true;
         }
@@ -920,15 +963,19 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y)
     if (Button != Qt::LeftButton) return;
     PaintBox1->SetOverlay({}, false);
     const TPointRecord At = ViewShown.PointAt(X, Y);
+    // A press on Start or Target takes hold of it, whatever the tool: the
+    // markers are taken before the generators, which they may cover.
+    if (Under(StartAt, X, Y)) {
+        Drag = TDrag::Start;
+        return;
+    }
+    if (Under(TargetAt, X, Y)) {
+        Drag = TDrag::Target;
+        return;
+    }
     switch (State.Tool) {
     case TTool::Point:
-        // Start and Target are taken hold of before the generators, which
-        // they may cover.
-        if (Under(StartAt, X, Y)) {
-            Drag = TDrag::Start;
-        } else if (Under(TargetAt, X, Y)) {
-            Drag = TDrag::Target;
-        } else if (const std::optional<std::size_t> Index = GeneratorUnder(X, Y)) {
+        if (const std::optional<std::size_t> Index = GeneratorUnder(X, Y)) {
             // A drag or, when released where it was pressed, a click.
             Drag = TDrag::Generator;
             DragIndex = *Index;
@@ -993,6 +1040,8 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y)
 void TForm1::PaintBox1MouseLeave()
 {
     PaintBox1->SetOverlay({}, false);
+    // A position shown with no cursor over the picture would be stale.
+    ShowNoPosition();
 }
 
 void TForm1::DragTo(int X, int Y)
@@ -1054,7 +1103,7 @@ void TForm1::EndDrag(int X, int Y)
         // A live drag has moved the point already; otherwise it moves now.
         if (NewPoints[DragIndex] != DragAt) {
             ApplyEdit(NewPoints, Edit);
-            ChangePoints(NewPoints);
+            if (!ChangePoints(NewPoints)) return;
         }
         History.Done(Edit);
         Modified = true;
@@ -1150,7 +1199,8 @@ void TForm1::New1Click()
 void TForm1::ResetDiagram()
 {
     ViewShown = TView::ActualSize();
-    NewDocument({});
+    NewDocument(NewDiagram());
+    PaintBox1->Repaint();
     try {
         TWaitCursor Wait(*Dialogs);
         InsertFrameGenerators();
@@ -1164,11 +1214,10 @@ void TForm1::ResetDiagram()
     MarkUnmodified();
 }
 
-void TForm1::NewDocument(const std::vector<TPointRecord>& NewPoints)
+void TForm1::NewDocument(std::unique_ptr<TVoronoiDiagram> Built)
 {
-    Vymaz();
-    Diagram->InsertPoints(NewPoints);
-    PaintBox1->Repaint();
+    AStar.reset();
+    Diagram = std::move(Built);
     StartAt.reset();
     TargetAt.reset();
     History.Clear();
@@ -1267,57 +1316,58 @@ TForm1::TOpened TForm1::OpenFile()
 {
     OpenDialog1.InitialDir = QDir::currentPath().toStdString();
     if (!Dialogs->Execute(OpenDialog1)) return TOpened::Nothing;
-    const bool Whole =
-        ReadFileIntoDiagram(QFile::encodeName(QString::fromStdString(OpenDialog1.FileName)).toStdString());
-    return Whole ? TOpened::Whole : TOpened::Stopped;
+    return ReadFileIntoDiagram(QFile::encodeName(QString::fromStdString(OpenDialog1.FileName)).toStdString());
 }
 
-bool TForm1::ReadFileIntoDiagram(const std::string& Name)
+// Reads, builds and paints under one progress box. Until the new diagram
+// stands complete, the document is the old one, which the window goes on
+// painting; Cancel at any step leaves it so.
+TForm1::TOpened TForm1::ReadFileIntoDiagram(const std::string& Name)
 {
     TWaitCursor Wait(*Dialogs);
+    const std::unique_ptr<TProgress> Progress = Dialogs->BeginProgress(ReadingText);
     std::vector<TPointRecord> Read;
-    std::exception_ptr BadLine;
-    bool Whole = true;
-    {
-        const std::unique_ptr<TProgress> Progress = Dialogs->BeginProgress("Reading points ...");
-        std::error_code NoSize;
-        const std::uintmax_t Size = std::filesystem::file_size(Name, NoSize);
-        const std::int64_t Total = NoSize ? 0 : static_cast<std::int64_t>(Size);
-        try {
-            ReadPointFile(
-                Name, [&](const TPointRecord& P) { Read.push_back(P); },
-                [&](std::uint64_t Done) {
-                    if (!Progress->Advance(static_cast<std::int64_t>(Done), Total)) throw TReadStopped();
-                });
-        } catch (const TReadStopped&) {
-            Whole = false;
-        } catch (const EInOutError& Error) {
-            // Nothing was read: the document stays as it was.
-            throw EInOutError(FileErrorText(Name, Error.what()));
-        } catch (const ELineTooLong& Error) {
-            BadLine = std::make_exception_ptr(
-                EConvertError(FileErrorText(Name, "line " + std::to_string(Error.Line) + " is longer than " +
-                                                      std::to_string(MaxPointFileLine) + " characters")));
-        } catch (const EConvertError&) {
-            // The records before the bad one stay, and are shown before the
-            // error is.
-            BadLine = std::current_exception();
-        }
+    std::optional<EConvertError> BadLine;
+    std::error_code NoSize;
+    const std::uintmax_t Size = std::filesystem::file_size(Name, NoSize);
+    const std::int64_t Total = NoSize ? 0 : static_cast<std::int64_t>(Size);
+    try {
+        ReadPointFile(
+            Name, [&Read](const TPointRecord& P) { Read.push_back(P); },
+            [&](std::uint64_t Done) {
+                if (!Progress->Advance(static_cast<std::int64_t>(Done), Total)) throw TWorkStopped();
+            });
+    } catch (const TWorkStopped&) {
+        return TOpened::Nothing;
+    } catch (const EInOutError& Error) {
+        throw EInOutError(FileErrorText(Name, Error.what()));
+    } catch (const EConvertError& Error) {
+        BadLine = EConvertError(LineErrorText(Name, Error.Line, Error.what()), Error.Line);
     }
+    // A file that stops at its first record brings nothing to show.
+    if (BadLine && Read.empty()) throw *BadLine;
+
+    Progress->SetText(BuildingText);
+    std::unique_ptr<TVoronoiDiagram> Built = BuildDiagram(Read, *Progress);
+    if (!Built) return TOpened::Nothing;
+
+    Progress->SetText(DrawingText);
     // Points far outside the drawing area are shown fitted into it.
     ViewShown = OpeningView(Read, PaintBox1->width(), PaintBox1->height());
-    NewDocument(Read);
+    Built->SetView(ViewShown);
+    NewDocument(std::move(Built));
     // Only the whole file is the file: a part of it is saved under a name
     // the user gives, never over the file it came from.
-    const bool Complete = Whole && !BadLine;
-    if (Complete) {
+    if (BadLine) {
+        Modified = true;
+    } else {
         FileName = Name;
         MarkUnmodified();
-    } else {
-        Modified = true;
     }
-    if (BadLine) std::rethrow_exception(BadLine);
-    return Whole;
+    PaintBox1->Repaint();
+    // The records before the bad line are shown before the error is.
+    if (BadLine) throw *BadLine;
+    return TOpened::Whole;
 }
 
 void TForm1::Vymaz()

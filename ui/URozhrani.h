@@ -164,9 +164,10 @@ public:
     bool SaveFile();
     // Asks for a name and saves there. False when the user cancelled.
     bool SaveFileAs();
-    // What Open brought in: nothing (the dialog was cancelled), the whole
-    // file, or the part of it read before the user stopped the read.
-    enum class TOpened { Nothing, Whole, Stopped };
+    // What Open brought in: nothing (the dialog or the work was
+    // cancelled), or the whole file. A file with a bad line brings in the
+    // records before it and throws the error.
+    enum class TOpened { Nothing, Whole };
     TOpened OpenFile();
     void Vymaz();
     void InsertFrameGenerators();
@@ -231,26 +232,33 @@ private:
     // The points are now those of their file: not modified, and undoing
     // back to here makes them so again.
     void MarkUnmodified();
-    // Reads the file's records, showing the progress, and then makes them
-    // the document, built and painted. False when the user stopped the
-    // read. A file that cannot be opened leaves the document as it was; a
-    // bad line ends the read as an error does, after the records before it
-    // have become the document.
-    bool ReadFileIntoDiagram(const std::string& FileName);
+    // Reads the file's records and makes them the document, built and
+    // painted, showing the progress of each step, each with Cancel, which
+    // leaves the document as it was. So does a file that cannot be opened,
+    // is not a point file, or stops at its first record; a bad line later
+    // ends the read as an error does, after the records before it have
+    // become the document.
+    TOpened ReadFileIntoDiagram(const std::string& FileName);
     // OpenAtStart's work, which the error box guards.
     void ReadNamedFile(const std::string& Name);
-    // Makes Points the whole document, with no history, route or file.
-    void NewDocument(const std::vector<TPointRecord>& Points);
+    // Makes Built the whole document, with no history, route or file;
+    // paints nothing.
+    void NewDocument(std::unique_ptr<TVoronoiDiagram> Built);
+    // The diagram of Points, drawn as the View menu says, built while the
+    // document stays as it is; nil when the user cancelled the build.
+    std::unique_ptr<TVoronoiDiagram> BuildDiagram(const std::vector<TPointRecord>& Points, TProgress& Progress);
 
     // Adds a generator at (X, Y) as the last point; nothing when one stands
     // there already.
     void AddPoint(std::int64_t X, std::int64_t Y);
     // A change to the points other than adding one: the diagram is built
     // anew from the points (it is the diagram of the points, whatever their
-    // history), and the route is searched again.
-    void ChangePoints(const std::vector<TPointRecord>& Points);
-    // Undoes or redoes Edit (Step: RevertEdit or ApplyEdit) on the points.
-    void StepThroughHistory(const TEdit& Edit, void (*Step)(std::vector<TPointRecord>&, const TEdit&));
+    // history), and the route is searched again. False, and nothing
+    // changed, when the user cancelled the build.
+    bool ChangePoints(const std::vector<TPointRecord>& Points);
+    // Undoes or redoes Edit (Step: RevertEdit or ApplyEdit) on the points;
+    // false when the user cancelled it.
+    bool StepThroughHistory(const TEdit& Edit, void (*Step)(std::vector<TPointRecord>&, const TEdit&));
     void PlaceStart(std::int64_t X, std::int64_t Y, bool Quiet);
     void PlaceTarget(std::int64_t X, std::int64_t Y, bool Quiet);
     // The index of the generator drawn under pixel (X, Y), if any.
@@ -276,8 +284,10 @@ private:
     // Whether the point (X, Y) is drawn within Grip (squared pixels) of
     // pixel (Px, Py).
     bool NearPixel(double X, double Y, int Px, int Py, double Grip) const;
-    // The x and y panels show the point of the plane under pixel (X, Y).
+    // The x and y panels show the point of the plane under pixel (X, Y),
+    // or, with no cursor over the drawing area, only their names.
     void ShowPosition(int X, int Y);
+    void ShowNoPosition();
 
     // A press with the middle button, or with the left one while Space is
     // held, takes hold of the picture; it follows the mouse until the

@@ -29,13 +29,17 @@ struct TFileDialog {
 
 // The progress of one long piece of work, with a Cancel button, for as long
 // as it lives. The box shows only once the work has taken a while, and the
-// window goes on answering (painting, moving) while the work runs.
+// window goes on answering (painting, moving) while the work runs. Making
+// one costs next to nothing, so that work that is mostly short can have one.
 class TProgress {
 public:
     virtual ~TProgress() = default;
     // Done of Total units are done (Total 0: unknown). Called often and
     // cheap; false once the user has asked to stop.
     virtual bool Advance(std::int64_t Done, std::int64_t Total) = 0;
+    // The work goes on to its next step, which Text names; its units start
+    // again from 0.
+    virtual void SetText([[maybe_unused]] const std::string& Text) {}
 };
 
 class TDialogs {

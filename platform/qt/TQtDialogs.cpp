@@ -48,38 +48,57 @@ QString SuffixOfFilter(const QString& Entry)
 }
 
 // Shown by hand once the work has run ShowAfterMs, so that short work never
-// flashes a box; until then the user's input waits, as the box, once up,
-// keeps it from the window.
+// flashes a box, and made only then, so that short work costs nothing;
+// until then the user's input waits, as the box, once up, keeps it from the
+// window. The window paints meanwhile all the same.
 class TQtProgress final : public TProgress {
 public:
     static constexpr qint64 ShowAfterMs = 300;
     static constexpr qint64 AnswerEveryMs = 40;
 
-    explicit TQtProgress(const std::string& Text) : Box(Q(Text), "Cancel", 0, Steps, QApplication::activeWindow())
-    {
-        Box.setWindowTitle(QApplication::applicationName());
-        Box.setWindowModality(Qt::WindowModal);
-        Box.setAutoClose(false);
-        Box.setAutoReset(false);
-        // Its own timing would show it at a guess of the remaining time.
-        Box.setMinimumDuration(INT_MAX);
-        Clock.start();
-    }
+    explicit TQtProgress(const std::string& Text) : Text(Q(Text)) { Clock.start(); }
 
     bool Advance(std::int64_t Done, std::int64_t Total) override
     {
         const qint64 Now = Clock.elapsed();
-        if (Now < NextAnswerMs) return !Box.wasCanceled();
+        if (Now < NextAnswerMs) return !Cancelled();
         NextAnswerMs = Now + AnswerEveryMs;
-        if (Total > 0) Box.setValue(static_cast<int>(std::clamp<std::int64_t>(Done * Steps / Total, 0, Steps - 1)));
-        if (!Box.isVisible() && Now >= ShowAfterMs) Box.show();
-        QApplication::processEvents(Box.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-        return !Box.wasCanceled();
+        if (!Box && Now >= ShowAfterMs) Show();
+        if (Box && Total > 0)
+            Box->setValue(static_cast<int>(std::clamp<std::int64_t>(Done * Steps / Total, 0, Steps - 1)));
+        QApplication::processEvents(Box ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        return !Cancelled();
+    }
+
+    void SetText(const std::string& NewText) override
+    {
+        Text = Q(NewText);
+        if (!Box) return;
+        Box->setLabelText(Text);
+        Box->setValue(0);
+        // A step that makes no progress of its own (a painting) shows its
+        // name all the same.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
 private:
+    void Show()
+    {
+        Box = std::make_unique<QProgressDialog>(Text, "Cancel", 0, Steps, QApplication::activeWindow());
+        Box->setWindowTitle(QApplication::applicationName());
+        Box->setWindowModality(Qt::WindowModal);
+        Box->setAutoClose(false);
+        Box->setAutoReset(false);
+        // Its own timing would show it at a guess of the remaining time.
+        Box->setMinimumDuration(INT_MAX);
+        Box->show();
+    }
+
+    bool Cancelled() const { return Box && Box->wasCanceled(); }
+
     static constexpr int Steps = 1000;
-    QProgressDialog Box;
+    QString Text;
+    std::unique_ptr<QProgressDialog> Box;
     QElapsedTimer Clock;
     qint64 NextAnswerMs = 0;
 };

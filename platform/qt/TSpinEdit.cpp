@@ -1,5 +1,6 @@
 #include "TSpinEdit.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -54,6 +55,18 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
     if (*Now > std::numeric_limits<int>::min()) Enabled |= StepDownEnabled;
     if (*Now < std::numeric_limits<int>::max()) Enabled |= StepUpEnabled;
     return Enabled;
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* Event)
+{
+    // Shift+Insert pastes and Ctrl+Insert copies; Insert alone, on either
+    // keypad, inserts the point.
+    const bool PlainInsert = Event->key() == Qt::Key_Insert && (Event->modifiers() & ~Qt::KeypadModifier) == 0;
+    if (PlainInsert && OnEnter) {
+        OnEnter();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(Event);
 }
 
 QValidator::State TSpinEdit::validate(QString& Input, int&) const

@@ -19,7 +19,8 @@ public:
     // The number, or 0 when it is out of range.
     int Value() const { return Number().value_or(0); }
     void setValue(int Value);
-    // Called when Enter is pressed in the edit.
+    // Called when Enter, or Insert without Shift or Ctrl, is pressed in the
+    // edit: the keys of the Insert button beside it.
     std::function<void()> OnEnter;
 
     void stepBy(int Steps) override;
@@ -29,6 +30,7 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     // Marks the edit when its text is out of range, and tells why.

@@ -219,7 +219,11 @@ TEST_F(TEditTest, ClearRouteTakesEverythingOutAndPointsGoOnAsBefore)
 TEST_F(TEditTest, StartAndTargetOnOnePixelSaySoAndTheWindowGoesOn)
 {
     ClickAll(Five);
-    PlaceRoute({50, 60}, {50, 60});
+    // A press on Start takes hold of Start, so Target comes onto its pixel
+    // only by a drag.
+    PlaceRoute({50, 60}, {300, 300});
+    Messages.Informations.clear();
+    Drag({300, 300}, {50, 60});
     EXPECT_EQ(Messages.Informations,
               std::vector<std::string>{"Cesta nebyla nalezena\n\nStart and Target are on one pixel."});
     EXPECT_EQ(Form->AStar, nullptr);
@@ -277,4 +281,81 @@ TEST_F(TEditTest, OtherToolsShowNoPreview)
     Form->SpeedButton3->click();
     MoveOver(Form->PaintBox1, 330, 250);
     EXPECT_EQ(Form->PaintBox1->grab().toImage(), Before);
+}
+
+// --- Start and Target under any tool -------------------------------------------------------
+
+struct TMarkerCase {
+    const char* Name;
+    // The tool chosen when the marker is pressed: 1 point, 3 Start, 4 Target.
+    int Tool;
+    bool PressStart;
+};
+
+void PrintTo(const TMarkerCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class TMarkerTest : public TEditTest, public ::testing::WithParamInterface<TMarkerCase> {};
+
+// A press on a marker takes hold of that marker; the chosen tool would put
+// the other one there.
+TEST_P(TMarkerTest, APressOnAMarkerDragsThatMarker)
+{
+    const TMarkerCase& C = GetParam();
+    ClickAll(Five);
+    PlaceRoute({50, 60}, {500, 400});
+    QToolButton* Tool = C.Tool == 1 ? Form->SpeedButton1 : C.Tool == 3 ? Form->SpeedButton3 : Form->SpeedButton4;
+    Tool->click();
+    const QPoint From = C.PressStart ? QPoint(50, 60) : QPoint(500, 400);
+    Drag(From, {360, 40});
+
+    const TPointRecord Moved{360, 40};
+    const TPointRecord StartBefore{50, 60};
+    const TPointRecord TargetBefore{500, 400};
+    EXPECT_EQ(Form->StartAt, C.PressStart ? Moved : StartBefore);
+    EXPECT_EQ(Form->TargetAt, C.PressStart ? TargetBefore : Moved);
+    EXPECT_EQ(Generators(), FramePlus(Five));
+    EXPECT_TRUE(Tool->isChecked());
+    EXPECT_NE(Form->AStar, nullptr);
+    EXPECT_EQ(MismatchWithPoints(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, TMarkerTest,
+                         ::testing::Values(TMarkerCase{"StartWithPointTool", 1, true},
+                                           TMarkerCase{"TargetWithPointTool", 1, false},
+                                           TMarkerCase{"StartWithStartTool", 3, true},
+                                           TMarkerCase{"TargetWithStartTool", 3, false},
+                                           TMarkerCase{"StartWithTargetTool", 4, true},
+                                           TMarkerCase{"TargetWithTargetTool", 4, false}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// --- The status bar and the keyboard --------------------------------------------------------
+
+TEST_F(TEditTest, ThePositionGoesWhenTheCursorLeavesTheDrawingArea)
+{
+    MoveOver(Form->PaintBox1, 120, 80);
+    EXPECT_EQ(Form->PanelText(2).toStdString(), " x : 120");
+    EXPECT_EQ(Form->PanelText(3).toStdString(), " y : 80");
+    QEvent Leave(QEvent::Leave);
+    QApplication::sendEvent(Form->PaintBox1, &Leave);
+    EXPECT_EQ(Form->PanelText(2).toStdString(), "x");
+    EXPECT_EQ(Form->PanelText(3).toStdString(), "y");
+}
+
+// Insert in either edit does what the Insert button does; Shift+Insert
+// still pastes.
+TEST_F(TEditTest, TheInsertKeyInTheEditsInserts)
+{
+    Form->SpinEdit1->setValue(140);
+    Form->SpinEdit2->setValue(90);
+    KeyClick(Form->SpinEdit1, Qt::Key_Insert);
+    Form->SpinEdit1->setValue(150);
+    KeyClick(Form->SpinEdit2, Qt::Key_Insert);
+    EXPECT_EQ(Generators(), FramePlus({{140, 90}, {150, 90}}));
+
+    QKeyEvent ShiftInsert(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+    QApplication::sendEvent(Form->SpinEdit1, &ShiftInsert);
+    EXPECT_EQ(Generators().size(), FramePlus({{140, 90}, {150, 90}}).size());
 }

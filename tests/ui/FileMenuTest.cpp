@@ -366,7 +366,8 @@ struct TReadCase {
     const char* Name;
     std::string Text;
     TPoints Points;
-    // Empty when the whole file reads; else the error box's text.
+    // Empty when the whole file reads; else the error box's text. An error
+    // with no points before it leaves the document as it was.
     std::string Error;
 };
 
@@ -385,9 +386,11 @@ TEST_P(TReadTest, InsertsTheRecordsInFileOrder)
     Form->SpeedButton3->click();
     Dialogs.Answers.push_back(TModalResult::mrNo);
     Dialogs.Files.push_back(PathOf("in.txt"));
+    const TPoints Before = Generators();
     Form->Open1->trigger();
 
-    EXPECT_EQ(Generators(), C.Points);
+    const bool NothingRead = !C.Error.empty() && C.Points.empty();
+    EXPECT_EQ(Generators(), NothingRead ? Before : C.Points);
     if (C.Error.empty()) {
         EXPECT_TRUE(Dialogs.Errors.empty());
         EXPECT_FALSE(Form->Modified);
@@ -397,12 +400,13 @@ TEST_P(TReadTest, InsertsTheRecordsInFileOrder)
         std::string Error = C.Error;
         if (const auto At = Error.find("{file}"); At != std::string::npos) Error.replace(At, 6, PathOf("in.txt"));
         EXPECT_EQ(Dialogs.Errors, std::vector<std::string>{Error});
-        // A part of the file is not the file: saving it asks for a name.
+        // A part of the file is not the file: saving it asks for a name;
+        // the document left as it was is still modified by the click.
         EXPECT_TRUE(Form->Modified);
         EXPECT_EQ(Form->FileName, "");
     }
     // Whatever was read is a new document, with the point tool.
-    EXPECT_TRUE(Form->SpeedButton1->isChecked());
+    EXPECT_EQ(Form->SpeedButton1->isChecked(), !NothingRead);
     // The hourglass was shown while reading and is gone on every path.
     EXPECT_NE(std::find(Dialogs.Cursors.begin(), Dialogs.Cursors.end(), TCursor::crHourGlass), Dialogs.Cursors.end());
     // What was read is on the picture, the error or not.
@@ -426,13 +430,16 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"StopsAtCtrlZ", "G\r\n10\r\n20\r\n\x1aG\r\n30\r\n40\r\n", {{10, 20}}, ""},
         TReadCase{"Empty", "", {}, ""},
         TReadCase{"LastLineMarker", "G\r\n10\r\n20\r\nG\r\n30\r\n40\r\nG", {{10, 20}, {30, 40}},
-                  "'' is not a valid integer value"},
+                  "Cannot read \"{file}\" past line 8: '' is not a valid integer value"},
         TReadCase{"TrailingBlankInCoordinate", "G\r\n10\r\n20\r\nG\r\n30 \r\n40\r\n", {{10, 20}},
-                  "'30 ' is not a valid integer value"},
-        TReadCase{"OutOfRange", "G\r\n2147483648\r\n0\r\n", {}, "'2147483648' is not a valid integer value"},
+                  "Cannot read \"{file}\" past line 5: '30 ' is not a valid integer value"},
+        TReadCase{"OutOfRange", "G\r\n2147483648\r\n0\r\n", {},
+                  "Cannot read \"{file}\" past line 2: '2147483648' is not a valid integer value"},
+        TReadCase{"FirstLineTooLong", std::string(300, 'x') + "\r\nG\r\n30\r\n40\r\n", {},
+                  "Cannot read \"{file}\" past line 1: line longer than 255 characters"},
         TReadCase{"BareCr", "G\r10\r20\rG\r30\r40\r", {{10, 20}, {30, 40}}, ""},
         TReadCase{"LongLine", "G\r\n10\r\n20\r\n" + std::string(300, 'x') + "\r\nG\r\n30\r\n40\r\n", {{10, 20}},
-                  "Cannot open \"{file}\": line 4 is longer than 255 characters"}),
+                  "Cannot read \"{file}\" past line 4: line longer than 255 characters"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(TWindowTest, AMissingFileLeavesTheDocumentAsItWas)
@@ -461,7 +468,9 @@ TEST_F(TWindowTest, TheFileOnTheCommandLineIsReadAsOpenReadsIt)
     for (const TCase& C : {TCase{"whole", Record(100, 100) + Record(2000, 300), {{100, 100}, {2000, 300}}, ""},
                            TCase{"missing", std::nullopt, FramePlus(), "Cannot open \"{file}\": File not found"},
                            TCase{"bad line", "G\r\n10\r\n20\r\nG\r\n1x\r\n5\r\n", {{10, 20}},
-                                 "'1x' is not a valid integer value"}}) {
+                                 "Cannot read \"{file}\" past line 5: '1x' is not a valid integer value"},
+                           TCase{"long first line", std::string(4000, 'x'), FramePlus(),
+                                 "Cannot read \"{file}\" past line 1: line longer than 255 characters"}}) {
         SCOPED_TRACE(C.Name);
         Form = std::make_unique<TForm1>(&Dialogs, &Messages);
         Form->show();
@@ -474,6 +483,8 @@ TEST_F(TWindowTest, TheFileOnTheCommandLineIsReadAsOpenReadsIt)
         if (const auto At = Error.find("{file}"); At != std::string::npos) Error.replace(At, 6, Name);
         EXPECT_EQ(Dialogs.Errors, Error.empty() ? std::vector<std::string>{} : std::vector<std::string>{Error});
         EXPECT_EQ(Form->FileName, C.Error.empty() ? Name : "");
+        // Only a part of the file read is a change to the fresh document.
+        EXPECT_EQ(Form->isWindowModified(), std::string(C.Name) == "bad line");
         // A point beyond the drawing area: the view fits the file.
         EXPECT_EQ(Form->View() != TView::ActualSize(), std::string(C.Name) == "whole");
     }
@@ -542,46 +553,112 @@ std::pair<std::string, TPoints> ManyRecords(int Count)
 
 } // namespace
 
-TEST_F(TWindowTest, CancellingTheReadKeepsTheRecordsReadSoFar)
+// Cancel in the read or in the build of the diagram: the window goes on
+// with the document it had, as if Open had not been chosen.
+TEST_F(TWindowTest, CancellingAnyStepOfOpenLeavesTheDocumentAsItWas)
 {
-    const auto [Text, Points] = ManyRecords(20000);
-    WriteBytes(PathOf("in.txt"), Text);
-    Form->SpeedButton3->click();
-    Dialogs.Files.push_back(PathOf("in.txt"));
-    Dialogs.CancelAtStep = 1;
-    Form->Open1->trigger();
+    for (const std::string Step : {"Reading points…", "Building the diagram…"}) {
+        SCOPED_TRACE(Step);
+        Form = std::make_unique<TForm1>(&Dialogs, &Messages);
+        Form->show();
+        const auto [Text, Points] = ManyRecords(20000);
+        WriteBytes(PathOf("in.txt"), Text);
+        Click(5, 5);
+        Form->SpeedButton3->click();
+        const TPoints Before = Generators();
+        const QImage Shown = Form->PaintBox1->Image().copy();
+        Dialogs.Steps.clear();
+        Dialogs.Progresses.clear();
+        Dialogs.CancelAtStep.reset();
+        Dialogs.OnProgress = [this, Step] {
+            if (Dialogs.Progresses.back() == Step) Dialogs.CancelAtStep = Dialogs.Steps.size();
+        };
+        Dialogs.Answers.push_back(TModalResult::mrNo);
+        Dialogs.Files.push_back(PathOf("in.txt"));
+        Form->Open1->trigger();
+        Dialogs.OnProgress = nullptr;
 
-    // A part of the file from its start, not all of it.
-    const TPoints Read = Generators();
-    ASSERT_GT(Read.size(), 3u);
-    ASSERT_LT(Read.size(), Points.size());
-    EXPECT_EQ(Read, TPoints(Points.begin(), Points.begin() + static_cast<std::ptrdiff_t>(Read.size())));
-    EXPECT_TRUE(Dialogs.Errors.empty());
-    // The window shows only a part of the file: New asks before dropping it.
-    EXPECT_TRUE(Form->Modified);
-    EXPECT_TRUE(Form->SpeedButton1->isChecked());
-    const QImage Shown = Form->PaintBox1->Image().copy();
-    Form->PaintBox1->Repaint();
-    EXPECT_EQ(Form->PaintBox1->Image(), Shown);
+        ASSERT_EQ(Dialogs.Progresses.back(), Step) << "the step was never reached";
+        EXPECT_EQ(Generators(), Before);
+        EXPECT_TRUE(Dialogs.Errors.empty());
+        EXPECT_TRUE(Form->Modified);
+        EXPECT_EQ(Form->FileName, "");
+        EXPECT_TRUE(Form->SpeedButton3->isChecked());
+        EXPECT_EQ(Form->PaintBox1->Image(), Shown);
+        EXPECT_EQ(MismatchWithPoints(), "");
+    }
 }
 
-TEST_F(TWindowTest, TheProgressOfAReadFollowsItsBytes)
+// One box for the whole of Open: the read by its bytes, then the build of
+// the diagram, then its painting.
+TEST_F(TWindowTest, TheProgressOfOpenFollowsTheReadAndTheBuild)
 {
     const std::string Text = ManyRecords(20000).first;
     WriteBytes(PathOf("in.txt"), Text);
     Dialogs.Files.push_back(PathOf("in.txt"));
+    std::size_t ReadSteps = 0;
+    Dialogs.OnProgress = [this, &ReadSteps] {
+        if (Dialogs.Progresses.size() == 1) ReadSteps = Dialogs.Steps.size();
+    };
     Form->Open1->trigger();
 
-    ASSERT_EQ(Dialogs.Progresses.size(), 1u);
-    ASSERT_GT(Dialogs.Steps.size(), 1u);
+    EXPECT_EQ(Dialogs.Progresses,
+              (std::vector<std::string>{"Reading points…", "Building the diagram…", "Drawing…"}));
+    ASSERT_GT(ReadSteps, 1u);
+    ASSERT_GT(Dialogs.Steps.size(), ReadSteps + 1) << "the build told nothing";
     const auto Size = static_cast<std::int64_t>(Text.size());
-    for (std::size_t I = 0; I < Dialogs.Steps.size(); ++I) {
-        if (I > 0) {
-            EXPECT_GT(Dialogs.Steps[I].first, Dialogs.Steps[I - 1].first) << "step " << I;
-        }
+    for (std::size_t I = 0; I < ReadSteps; ++I) {
+        if (I > 0) EXPECT_GT(Dialogs.Steps[I].first, Dialogs.Steps[I - 1].first) << "step " << I;
         EXPECT_EQ(Dialogs.Steps[I].second, Size);
     }
-    EXPECT_EQ(Dialogs.Steps.back().first, Size);
+    EXPECT_EQ(Dialogs.Steps[ReadSteps - 1].first, Size);
+    // The build's share grows and stays within its whole.
+    double Before = 0;
+    for (std::size_t I = ReadSteps; I < Dialogs.Steps.size(); ++I) {
+        const auto [Done, Total] = Dialogs.Steps[I];
+        ASSERT_GT(Total, 0);
+        const double Share = static_cast<double>(Done) / static_cast<double>(Total);
+        EXPECT_GE(Share, Before) << "step " << I;
+        EXPECT_LE(Share, 1.0);
+        Before = Share;
+    }
     EXPECT_EQ(Form->Diagram->Generators.size(), 20003u);
+    EXPECT_FALSE(Form->Modified);
+}
+
+// Deleting, or undoing, on a large document builds its diagram anew; Cancel
+// there leaves the points and the history as they were.
+TEST_F(TWindowTest, CancellingARebuildLeavesThePointsAndTheHistory)
+{
+    const auto [Text, Points] = ManyRecords(20000);
+    WriteBytes(PathOf("in.txt"), Text);
+    Dialogs.Files.push_back(PathOf("in.txt"));
+    Form->Open1->trigger();
+    const auto CancelNextStep = [this] {
+        Dialogs.CancelAtStep = Dialogs.Steps.size() + 1;
+    };
+    // The first record after the frame is (1000, 1000).
+    TView Near = TView::ActualSize();
+    Near.PanBy(-900, -900);
+    Form->ShowView(Near);
+    const QPoint First(100, 100);
+
+    CancelNextStep();
+    Click(First.x(), First.y(), Qt::RightButton);
+    EXPECT_EQ(Generators(), Points);
+    EXPECT_FALSE(Form->Undo1->isEnabled());
+    EXPECT_FALSE(Form->Modified);
+
+    Click(First.x(), First.y(), Qt::RightButton);
+    ASSERT_EQ(Generators().size(), Points.size() - 1);
+    CancelNextStep();
+    Form->Undo1->trigger();
+    EXPECT_EQ(Generators().size(), Points.size() - 1);
+    EXPECT_TRUE(Form->Undo1->isEnabled());
+    EXPECT_FALSE(Form->Redo1->isEnabled());
+    EXPECT_TRUE(Form->Modified);
+
+    Form->Undo1->trigger();
+    EXPECT_EQ(Generators(), Points);
     EXPECT_FALSE(Form->Modified);
 }

@@ -43,6 +43,7 @@ public:
     std::vector<std::string> Errors;
     std::vector<std::string> Abouts;
     std::vector<TCursor> Cursors;
+    // The text of every progress box, and of every step it went on to.
     std::vector<std::string> Progresses;
     // Done and Total of every step.
     std::vector<std::pair<std::int64_t, std::int64_t>> Steps;
@@ -120,6 +121,8 @@ private:
             if (Dialogs.CancelAtStep == Dialogs.Steps.size()) Cancelled = true;
             return !Cancelled;
         }
+
+        void SetText(const std::string& Text) override { Dialogs.Progresses.push_back(Text); }
 
     private:
         TScriptedDialogs& Dialogs;
