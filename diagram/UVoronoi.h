@@ -82,6 +82,17 @@ public:
         double Distance;
     };
     static TNearestPoint NearestOnSegment(const TGenerator* G, const TUzel* A, const TUzel* B);
+    // The same on bare coordinates: G at (Gx, Gy), the segment from (Ax, Ay)
+    // to (Bx, By).
+    static TNearestPoint NearestOnSegment(double Gx, double Gy, double Ax, double Ay, double Bx, double By);
+    // Whether the generator at (X1, Y1) comes before the one at (X2, Y2) by
+    // position. Both generators of an edge are equally far from each of its
+    // points; the figures of an edge are those of the first, so that they
+    // do not depend on the order the two are named in.
+    static bool FirstByPosition(std::int64_t X1, std::int64_t Y1, std::int64_t X2, std::int64_t Y2)
+    {
+        return X1 != X2 ? X1 < X2 : Y1 < Y2;
+    }
     // The point of E nearest to the generators it keeps apart, and how far:
     // its own two, or for an edge that joins Start or Target (inside one
     // cell) that cell's, found among StartCell, TargetCell and the cells
@@ -292,6 +303,9 @@ private:
     // exists.
     THrana* AddNewEdge(TUzel* NA, TUzel* NB, TGenerator* Generator1, TGenerator* Generator2,
                        TGenerator* FirstLinked, TGenerator* SecondLinked);
+    // The same with the edge's clearance known already.
+    THrana* AddNewEdge(TUzel* NA, TUzel* NB, TGenerator* Generator1, TGenerator* Generator2,
+                       TGenerator* FirstLinked, TGenerator* SecondLinked, double Clearance);
     // The far end of the ray of the bisector of GenA and GenB from Vertex,
     // running away from the generator Away.
     static TNodePoint RayEnd(const TGenerator* GenA, const TGenerator* GenB, const TUzel* Vertex,

@@ -6,6 +6,9 @@
 #include "TFlatDiagram.h"
 
 #include <algorithm>
+#include <functional>
+#include <future>
+#include <limits>
 
 namespace {
 
@@ -14,6 +17,26 @@ namespace {
 std::size_t WithHeadroom(std::size_t Count)
 {
     return Count + Count / 64 + 64;
+}
+
+// The clearance of every edge of Flat, as AddNewEdge finds it, from the
+// flat arrays alone.
+std::vector<double> ClearancesOf(const TFlatDiagram& Flat)
+{
+    std::vector<double> Clearance(Flat.Edges.size(), std::numeric_limits<double>::infinity());
+    for (std::size_t I = 0; I < Flat.Edges.size(); ++I) {
+        const TFlatDiagram::TEdge& E = Flat.Edges[I];
+        if (E.Generator1 == TFlatDiagram::None || E.Generator2 == TFlatDiagram::None) continue;
+        const ExactGeometry::TIntPoint& A = Flat.Generators[E.Generator1];
+        const ExactGeometry::TIntPoint& B = Flat.Generators[E.Generator2];
+        const ExactGeometry::TIntPoint& G = TVoronoiDiagram::FirstByPosition(A.X, A.Y, B.X, B.Y) ? A : B;
+        const TFlatDiagram::TNode& N1 = Flat.Nodes[E.Node1];
+        const TFlatDiagram::TNode& N2 = Flat.Nodes[E.Node2];
+        Clearance[I] = TVoronoiDiagram::NearestOnSegment(static_cast<double>(G.X), static_cast<double>(G.Y), N1.X,
+                                                         N1.Y, N2.X, N2.Y)
+                           .Distance;
+    }
+    return Clearance;
 }
 
 } // namespace
@@ -39,8 +62,14 @@ void TVoronoiDiagram::InsertPoints(const std::vector<TPointRecord>& Points, cons
     SetCanvas(Owner);
 }
 
+// The clearances and the generator index are worked out on other threads,
+// beside the making of nodes and edges, which reads neither until the
+// edges are made. Nodes and edges come from pools that serve one thread, so
+// only this one makes them. Should the build stop on the way, the futures
+// wait for their threads before what those read is freed.
 void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TBuildProgress& Progress)
 {
+    std::future<std::vector<double>> Clearances = std::async(std::launch::async, ClearancesOf, std::cref(Flat));
     // The flat diagram's generators are distinct and in range already.
     std::vector<TGenerator*> GeneratorAt;
     GeneratorAt.reserve(Flat.Generators.size());
@@ -49,7 +78,8 @@ void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TBuildProgress& Prog
         Generators.push_back(std::make_unique<TGenerator>(P.X, P.Y));
         GeneratorAt.push_back(Generators.back().get());
     }
-    GeneratorIndex.AddAll(GeneratorAt);
+    std::future<void> Indexed =
+        std::async(std::launch::async, [this, &GeneratorAt] { GeneratorIndex.AddAll(GeneratorAt); });
     // Each cell's list of edges is made at its full length at once.
     std::vector<std::uint32_t> EdgeCount(Flat.Generators.size(), 0);
     for (const TFlatDiagram::TEdge& E : Flat.Edges)
@@ -74,11 +104,13 @@ void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TBuildProgress& Prog
         NodeAt.push_back(Nodes.Add(std::make_unique<TUzel>(N.X, N.Y, Exact)));
     }
     Edges.Reserve(WithHeadroom(Flat.Edges.size()));
+    const std::vector<double> Clearance = Clearances.get();
     for (std::size_t I = 0; I < Flat.Edges.size(); ++I) {
         TellBuildProgress(Progress, I, Flat.Edges.size(), Half + Half / 2, Total, Total);
         const TFlatDiagram::TEdge& E = Flat.Edges[I];
         TGenerator* G1 = Generator(E.Generator1);
         TGenerator* G2 = Generator(E.Generator2);
-        AddNewEdge(NodeAt[E.Node1], NodeAt[E.Node2], G1, G2, G1, G2);
+        AddNewEdge(NodeAt[E.Node1], NodeAt[E.Node2], G1, G2, G1, G2, Clearance[I]);
     }
+    Indexed.get();
 }

@@ -8,6 +8,7 @@
 #include "FarEnds.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -128,10 +129,19 @@ THrana* TVoronoiDiagram::FindOrAddEdge(TUzel* NA, TUzel* NB, TGenerator* Generat
 THrana* TVoronoiDiagram::AddNewEdge(TUzel* NA, TUzel* NB, TGenerator* Generator1, TGenerator* Generator2,
                                     TGenerator* FirstLinked, TGenerator* SecondLinked)
 {
-    auto Owned = std::make_unique<THrana>(NA, NB, Generator1, Generator2);
-    THrana* E = Owned.get();
+    THrana* E = AddNewEdge(NA, NB, Generator1, Generator2, FirstLinked, SecondLinked,
+                           std::numeric_limits<double>::infinity());
     // A joining edge gets its clearance from the join.
     if (Generator1 && Generator2) E->Clearance = NearestToGenerators(E, nullptr, nullptr).Distance;
+    return E;
+}
+
+THrana* TVoronoiDiagram::AddNewEdge(TUzel* NA, TUzel* NB, TGenerator* Generator1, TGenerator* Generator2,
+                                    TGenerator* FirstLinked, TGenerator* SecondLinked, double Clearance)
+{
+    auto Owned = std::make_unique<THrana>(NA, NB, Generator1, Generator2);
+    THrana* E = Owned.get();
+    E->Clearance = Clearance;
     if (FirstLinked) FirstLinked->Edges.push_back(E);
     if (SecondLinked) SecondLinked->Edges.push_back(E);
     NA->Edges.push_back(E);

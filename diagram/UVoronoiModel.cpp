@@ -102,16 +102,20 @@ double TVoronoiDiagram::Distance(const TUzel* A, const TUzel* B)
 
 TVoronoiDiagram::TNearestPoint TVoronoiDiagram::NearestOnSegment(const TGenerator* G, const TUzel* A, const TUzel* B)
 {
-    const double Gx = static_cast<double>(G->X);
-    const double Gy = static_cast<double>(G->Y);
-    const double Dx = B->X - A->X;
-    const double Dy = B->Y - A->Y;
+    return NearestOnSegment(static_cast<double>(G->X), static_cast<double>(G->Y), A->X, A->Y, B->X, B->Y);
+}
+
+TVoronoiDiagram::TNearestPoint TVoronoiDiagram::NearestOnSegment(double Gx, double Gy, double Ax, double Ay, double Bx,
+                                                                 double By)
+{
+    const double Dx = Bx - Ax;
+    const double Dy = By - Ay;
     const double Length2 = Dx * Dx + Dy * Dy;
-    double Along = Length2 > 0.0 ? ((Gx - A->X) * Dx + (Gy - A->Y) * Dy) / Length2 : 0.0;
+    double Along = Length2 > 0.0 ? ((Gx - Ax) * Dx + (Gy - Ay) * Dy) / Length2 : 0.0;
     Along = std::clamp(Along, 0.0, 1.0);
     // The ends themselves, not a sum that only comes near them.
-    const double X = Along == 1.0 ? B->X : A->X + Along * Dx;
-    const double Y = Along == 1.0 ? B->Y : A->Y + Along * Dy;
+    const double X = Along == 1.0 ? Bx : Ax + Along * Dx;
+    const double Y = Along == 1.0 ? By : Ay + Along * Dy;
     return {X, Y, Length(X - Gx, Y - Gy)};
 }
 
@@ -123,13 +127,7 @@ TVoronoiDiagram::TNearestPoint TVoronoiDiagram::NearestToGenerators(const THrana
 {
     const TGenerator* G1 = E->Generator1;
     const TGenerator* G2 = E->Generator2;
-    if (G1 && G2) {
-        // Both are equally far from every point of the edge; the one first
-        // by position makes the figure independent of the order they are
-        // named in, at the cost of one distance.
-        const bool FirstIsFirst = G1->X != G2->X ? G1->X < G2->X : G1->Y < G2->Y;
-        return NearestOnSegment(FirstIsFirst ? G1 : G2, E->Node1, E->Node2);
-    }
+    if (G1 && G2) return NearestOnSegment(FirstByPosition(G1->X, G1->Y, G2->X, G2->Y) ? G1 : G2, E->Node1, E->Node2);
     TNearestPoint Best{E->Node1->X, E->Node1->Y, std::numeric_limits<double>::infinity()};
     const auto Consider = [&](const TGenerator* G) {
         if (!G) return;

@@ -608,7 +608,9 @@ TEST_F(TWindowTest, TheProgressOfOpenFollowsTheReadAndTheBuild)
     ASSERT_GT(Dialogs.Steps.size(), ReadSteps + 1) << "the build told nothing";
     const auto Size = static_cast<std::int64_t>(Text.size());
     for (std::size_t I = 0; I < ReadSteps; ++I) {
-        if (I > 0) EXPECT_GT(Dialogs.Steps[I].first, Dialogs.Steps[I - 1].first) << "step " << I;
+        if (I > 0) {
+            EXPECT_GT(Dialogs.Steps[I].first, Dialogs.Steps[I - 1].first) << "step " << I;
+        }
         EXPECT_EQ(Dialogs.Steps[I].second, Size);
     }
     EXPECT_EQ(Dialogs.Steps[ReadSteps - 1].first, Size);
