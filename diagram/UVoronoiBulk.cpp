@@ -19,6 +19,26 @@ std::size_t WithHeadroom(std::size_t Count)
     return Count + Count / 64 + 64;
 }
 
+// The generators in the order in which the nodes first name them, those
+// that name none (on a line, or fewer than three) after them in their own
+// order. Nodes come in the order of the triangulation's walk, so neighbours
+// in this order are mostly neighbours in the plane.
+std::vector<std::uint32_t> WalkOrder(const TFlatDiagram& Flat)
+{
+    std::vector<bool> Named(Flat.Generators.size(), false);
+    std::vector<std::uint32_t> Order;
+    Order.reserve(Flat.Generators.size());
+    const auto Name = [&](std::uint32_t G) {
+        if (G == TFlatDiagram::None || Named[G]) return;
+        Named[G] = true;
+        Order.push_back(G);
+    };
+    for (const TFlatDiagram::TNode& N : Flat.Nodes)
+        for (const std::uint32_t G : N.Sites) Name(G);
+    for (std::uint32_t G = 0; G < Flat.Generators.size(); ++G) Name(G);
+    return Order;
+}
+
 // The clearance of every edge of Flat, as AddNewEdge finds it, from the
 // flat arrays alone.
 std::vector<double> ClearancesOf(const TFlatDiagram& Flat)
@@ -70,23 +90,27 @@ void TVoronoiDiagram::InsertPoints(const std::vector<TPointRecord>& Points, cons
 void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TBuildProgress& Progress)
 {
     std::future<std::vector<double>> Clearances = std::async(std::launch::async, ClearancesOf, std::cref(Flat));
-    // The flat diagram's generators are distinct and in range already.
-    std::vector<TGenerator*> GeneratorAt;
-    GeneratorAt.reserve(Flat.Generators.size());
-    Generators.reserve(Flat.Generators.size());
-    for (const ExactGeometry::TIntPoint& P : Flat.Generators) {
-        Generators.push_back(std::make_unique<TGenerator>(P.X, P.Y));
-        GeneratorAt.push_back(Generators.back().get());
-    }
-    std::future<void> Indexed =
-        std::async(std::launch::async, [this, &GeneratorAt] { GeneratorIndex.AddAll(GeneratorAt); });
     // Each cell's list of edges is made at its full length at once.
     std::vector<std::uint32_t> EdgeCount(Flat.Generators.size(), 0);
     for (const TFlatDiagram::TEdge& E : Flat.Edges)
         for (const std::uint32_t G : {E.Generator1, E.Generator2})
             if (G != TFlatDiagram::None) ++EdgeCount[G];
-    for (std::size_t I = 0; I < GeneratorAt.size(); ++I) GeneratorAt[I]->Edges.reserve(EdgeCount[I]);
+    // The flat diagram's generators are distinct and in range already.
+    // Their list keeps their order, but they are made, and so lie in
+    // memory, in the order of the plane, each beside its list of edges:
+    // the edges are linked to them, and pictures and searches read them,
+    // cell by neighbouring cell.
+    Generators.resize(Flat.Generators.size());
+    for (const std::uint32_t G : WalkOrder(Flat)) {
+        Generators[G] = std::make_unique<TGenerator>(Flat.Generators[G].X, Flat.Generators[G].Y);
+        Generators[G]->Edges.reserve(EdgeCount[G]);
+    }
     EdgeCount = {};
+    std::vector<TGenerator*> GeneratorAt;
+    GeneratorAt.reserve(Flat.Generators.size());
+    for (const auto& G : Generators) GeneratorAt.push_back(G.get());
+    std::future<void> Indexed =
+        std::async(std::launch::async, [this, &GeneratorAt] { GeneratorIndex.AddAll(GeneratorAt); });
 
     const auto Generator = [&GeneratorAt](std::uint32_t I) {
         return I == TFlatDiagram::None ? nullptr : GeneratorAt[I];
