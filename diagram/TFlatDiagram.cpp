@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <future>
 #include <limits>
 
 namespace {
@@ -216,6 +217,29 @@ void AddParallelLines(TFlatDiagram& Flat)
     }
 }
 
+// The centre of every triangle's circle (none for those at infinity), the
+// second half of them worked out on another thread.
+std::vector<ExactGeometry::TCentre> CircleCentres(const std::vector<TIntPoint>& G,
+                                                  const std::vector<TDelaunay::TTriangle>& Triangles,
+                                                  const TBuildProgress& Progress)
+{
+    std::vector<ExactGeometry::TCentre> At(Triangles.size());
+    const auto WorkOut = [&G, &Triangles, &At](std::size_t From, std::size_t To, const TBuildProgress& Told) {
+        for (std::size_t T = From; T < To; ++T) {
+            TellBuildProgress(Told, T - From, To - From, Triangles.size(), Triangles.size() * 3 / 2,
+                              2 * Triangles.size());
+            const TDelaunay::TTriangle& Here = Triangles[T];
+            if (!TDelaunay::AtInfinity(Here)) At[T] = ExactGeometry::CircleCentre(G[Here.V[0]], G[Here.V[1]], G[Here.V[2]]);
+        }
+    };
+    const std::size_t Middle = Triangles.size() / 2;
+    // Should Progress throw, the future waits for the thread before At goes.
+    std::future<void> SecondHalf = std::async(std::launch::async, WorkOut, Middle, Triangles.size(), TBuildProgress());
+    WorkOut(0, Middle, Progress);
+    SecondHalf.get();
+    return At;
+}
+
 // A node at every triangle's circle centre (triangles on one circle share
 // it), an edge across every edge between two triangles with different
 // centres, and a ray across every hull edge.
@@ -225,28 +249,28 @@ void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation, const TBuildP
     const std::vector<TDelaunay::TTriangle>& Triangles = Triangulation.Triangles();
     TNodesByPosition ByPosition(Flat.Nodes, Flat.Generators, Triangles.size());
     Flat.Nodes.reserve(Triangles.size());
-    std::vector<std::uint32_t> Centre(Triangles.size(), None);
-    // In batches: the centres first, then their look-ups, whose places
-    // have been fetched meanwhile.
-    constexpr std::size_t Batch = 64;
-    ExactGeometry::TCentre At[Batch];
-    std::uint64_t Hash[Batch];
-    // The triangulation was the first half of the work.
+    // The triangulation was the first half of the work, the centres are a
+    // quarter and the rest another.
     const std::uint64_t Half = Triangles.size();
+    const std::vector<ExactGeometry::TCentre> At = CircleCentres(G, Triangles, Progress);
+    std::vector<std::uint32_t> Centre(Triangles.size(), None);
+    // In batches: the places of a batch's centres are fetched before the
+    // first is looked up.
+    constexpr std::size_t Batch = 64;
+    std::uint64_t Hash[Batch];
     for (std::size_t First = 0; First < Triangles.size(); First += Batch) {
-        TellBuildProgress(Progress, First, Triangles.size(), Half, 2 * Half, 2 * Half);
+        TellBuildProgress(Progress, First, Triangles.size(), Half + Half / 2, 2 * Half, 2 * Half);
         const std::size_t Count = std::min(Batch, Triangles.size() - First);
         for (std::size_t I = 0; I < Count; ++I) {
-            const TDelaunay::TTriangle& Here = Triangles[First + I];
-            if (TDelaunay::AtInfinity(Here)) continue;
-            At[I] = ExactGeometry::CircleCentre(G[Here.V[0]], G[Here.V[1]], G[Here.V[2]]);
-            Hash[I] = PositionHash(At[I].X, At[I].Y);
+            if (TDelaunay::AtInfinity(Triangles[First + I])) continue;
+            Hash[I] = PositionHash(At[First + I].X, At[First + I].Y);
             ByPosition.Prefetch(Hash[I]);
         }
         for (std::size_t I = 0; I < Count; ++I) {
             const TDelaunay::TTriangle& Here = Triangles[First + I];
             if (TDelaunay::AtInfinity(Here)) continue;
-            Centre[First + I] = ByPosition.FindOrAdd(At[I].X, At[I].Y, Hash[I], TNodeKind::Vertex, Here.V);
+            Centre[First + I] =
+                ByPosition.FindOrAdd(At[First + I].X, At[First + I].Y, Hash[I], TNodeKind::Vertex, Here.V);
         }
     }
     Flat.Edges.reserve(3 * G.size());

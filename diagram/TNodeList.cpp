@@ -32,6 +32,12 @@ TUzel* TNodeList::Add(std::unique_ptr<TUzel> Node)
     return Raw;
 }
 
+void TNodeList::IndexAll()
+{
+    for (TUzel* Node : Items)
+        if (Indexable(Node->X, Node->Y)) Index(Node);
+}
+
 void TNodeList::Delete(TUzel* Node)
 {
     if (Indexable(Node->X, Node->Y)) Unindex(Node);

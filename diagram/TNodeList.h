@@ -23,6 +23,12 @@ public:
     TNodeList& operator=(const TNodeList&) = delete;
 
     TUzel* Add(std::unique_ptr<TUzel> Node);
+    // For a whole diagram made at once into an empty list: nodes go in
+    // unindexed, and IndexAll indexes them all before any look-up by
+    // position. IndexAll reads only the nodes' positions, so it may run on
+    // another thread while this one links edges to the nodes.
+    TUzel* AddUnindexed(std::unique_ptr<TUzel> Node) { return Items.Add(std::move(Node)); }
+    void IndexAll();
     // Unlinks Node from the list and frees it.
     void Delete(TUzel* Node);
     // The node latest in the list at exactly (X, Y), or nil.

@@ -82,9 +82,9 @@ void TVoronoiDiagram::InsertPoints(const std::vector<TPointRecord>& Points, cons
     SetCanvas(Owner);
 }
 
-// The clearances and the generator index are worked out on other threads,
-// beside the making of nodes and edges, which reads neither until the
-// edges are made. Nodes and edges come from pools that serve one thread, so
+// The clearances, the generator index and the nodes' index are worked out
+// on other threads, beside the making of nodes and edges, which reads none
+// of them until the edges are made. Nodes and edges come from pools that serve one thread, so
 // only this one makes them. Should the build stop on the way, the futures
 // wait for their threads before what those read is freed.
 void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TBuildProgress& Progress)
@@ -125,8 +125,9 @@ void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TBuildProgress& Prog
     for (const TFlatDiagram::TNode& N : Flat.Nodes) {
         TellBuildProgress(Progress, NodeAt.size(), Flat.Nodes.size(), Half, Half + Half / 2, Total);
         const TNodeExact Exact{N.Kind, {Generator(N.Sites[0]), Generator(N.Sites[1]), Generator(N.Sites[2])}};
-        NodeAt.push_back(Nodes.Add(std::make_unique<TUzel>(N.X, N.Y, Exact)));
+        NodeAt.push_back(Nodes.AddUnindexed(std::make_unique<TUzel>(N.X, N.Y, Exact)));
     }
+    std::future<void> NodesIndexed = std::async(std::launch::async, [this] { Nodes.IndexAll(); });
     Edges.Reserve(WithHeadroom(Flat.Edges.size()));
     const std::vector<double> Clearance = Clearances.get();
     for (std::size_t I = 0; I < Flat.Edges.size(); ++I) {
@@ -137,4 +138,5 @@ void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TBuildProgress& Prog
         AddNewEdge(NodeAt[E.Node1], NodeAt[E.Node2], G1, G2, G1, G2, Clearance[I]);
     }
     Indexed.get();
+    NodesIndexed.get();
 }
