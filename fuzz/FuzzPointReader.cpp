@@ -1,8 +1,10 @@
 // Fuzzes the point file reader. A file read in one piece and the same file
 // fed in many small pieces, split wherever the input's own bytes say, must
-// give the same records and stop at the same error (message and line), as
-// must ParsePointText on the whole text. Every record is a 32-bit point and
-// every error message is short enough for an error box.
+// give the same records and stop at the same error (its kind, message and
+// line), as must ParsePointText on the whole text. Every record is a 32-bit
+// point, every error message is short enough for an error box, and a text
+// that is no point file (a NUL byte, or text after the end mark) never
+// reads without an error.
 #include "Errors.h"
 #include "PointFile.h"
 
@@ -20,6 +22,9 @@ namespace {
 constexpr std::size_t LongestMessage = 200;
 
 struct TError {
+    // A bad line keeps the records before it; a file that is no point
+    // file keeps none.
+    bool NotPointFile = false;
     std::string Message;
     std::uint64_t Line = 0;
     bool operator==(const TError&) const = default;
@@ -43,7 +48,9 @@ TOutcome Read(std::string_view Text, TSplit Split)
         Reader.Finish();
         Outcome.Lines = Reader.LineNumber();
     } catch (const EConvertError& Error) {
-        Outcome.Error = TError{Error.what(), Error.Line};
+        Outcome.Error = TError{false, Error.what(), Error.Line};
+    } catch (const ENotPointFile& Error) {
+        Outcome.Error = TError{true, Error.what(), Error.Line};
     }
     return Outcome;
 }
@@ -78,7 +85,9 @@ TOutcome ParseWhole(const std::string& Text)
     try {
         ParsePointText(Text, [&Outcome](const TPointRecord& P) { Outcome.Records.push_back(P); });
     } catch (const EConvertError& Error) {
-        Outcome.Error = TError{Error.what(), Error.Line};
+        Outcome.Error = TError{false, Error.what(), Error.Line};
+    } catch (const ENotPointFile& Error) {
+        Outcome.Error = TError{true, Error.what(), Error.Line};
     }
     return Outcome;
 }
@@ -91,7 +100,8 @@ std::string Describe(const TOutcome& Outcome)
         Text += ", the last (" + std::to_string(Last.X) + ", " + std::to_string(Last.Y) + ")";
     }
     if (Outcome.Error)
-        Text += ", error at line " + std::to_string(Outcome.Error->Line) + ": " + Outcome.Error->Message;
+        Text += std::string(Outcome.Error->NotPointFile ? ", not a point file" : ", a bad line") + " at line " +
+                std::to_string(Outcome.Error->Line) + ": " + Outcome.Error->Message;
     else
         Text += ", no error";
     if (Outcome.Lines) Text += ", " + std::to_string(*Outcome.Lines) + " lines";
@@ -104,6 +114,15 @@ std::string Describe(const TOutcome& Outcome)
                  Describe(B).c_str());
     std::fflush(stderr);
     __builtin_trap();
+}
+
+// Judged apart from the reader: no NUL byte anywhere, and after the first
+// end mark only blanks, tabs, line ends and more end marks.
+bool IsPointFileText(std::string_view Text)
+{
+    if (Text.find('\0') != std::string_view::npos) return false;
+    const std::size_t Mark = Text.find('\x1a');
+    return Mark == std::string_view::npos || Text.find_first_not_of(" \t\r\n\x1a", Mark) == std::string_view::npos;
 }
 
 bool SameResult(const TOutcome& A, const TOutcome& B)
@@ -127,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     constexpr std::int64_t High = std::numeric_limits<std::int32_t>::max();
     for (const TPointRecord& P : Whole.Records)
         if (P.X < Low || P.X > High || P.Y < Low || P.Y > High) Fail("a record outside the 32-bit range", Whole, Whole);
+    if (!Whole.Error && !IsPointFileText(Text)) Fail("a text that is no point file was read", Whole, Whole);
     if (Whole.Error && Whole.Error->Message.size() > LongestMessage)
         Fail("an error message of " + std::to_string(Whole.Error->Message.size()) + " bytes", Whole, Whole);
     return 0;

@@ -37,24 +37,45 @@ TPointReader::TPointReader(TOnPoint OnPoint) : OnPoint(std::move(OnPoint))
 
 void TPointReader::Feed(std::string_view Bytes)
 {
+    // The bytes that end a run of a line's text. A NUL is one of them, so
+    // that a fault within a run is always its first byte.
+    constexpr std::string_view RunEnds("\r\n\x1a\0", 4);
     std::size_t Pos = 0;
-    while (Pos < Bytes.size() && !SawEndOfFile) {
+    while (Pos < Bytes.size()) {
         // The text of a line goes in as one run, up to its end.
-        const std::size_t Stop = std::min(Bytes.find_first_of("\r\n\x1a", Pos), Bytes.size());
+        const std::size_t Stop = std::min(Bytes.find_first_of(RunEnds, Pos), Bytes.size());
         if (Stop > Pos) {
             AfterCr = false;
-            AddToLine(Bytes.substr(Pos, Stop - Pos));
+            TakeText(Bytes.substr(Pos, Stop - Pos));
             Pos = Stop;
             continue;
         }
         const char C = Bytes[Pos++];
         const bool WasAfterCr = AfterCr;
         AfterCr = C == '\r';
-        if (C == '\x1a')
-            SawEndOfFile = true;
-        else if (C == '\r' || !WasAfterCr)
+        if (C == '\0')
+            throw ENotPointFile("not a point file: line " + std::to_string(LineNumber()) + " holds a NUL byte",
+                                LineNumber());
+        if (C == '\x1a') {
+            if (!AfterMark) EndRecords();
+            AfterMark = true;
+        } else if (C == '\r' || !WasAfterCr) {
             EndLine();
+        }
     }
+}
+
+void TPointReader::TakeText(std::string_view Text)
+{
+    if (!AfterMark) {
+        AddToLine(Text);
+        return;
+    }
+    // Only blank space may follow the mark; it is counted, never held.
+    if (Text.find_first_not_of(" \t") != std::string_view::npos)
+        throw ENotPointFile("not a point file: text follows the end mark (Ctrl-Z) on line " +
+                                std::to_string(LineNumber()),
+                            LineNumber());
 }
 
 void TPointReader::AddToLine(std::string_view Text)
@@ -66,43 +87,56 @@ void TPointReader::AddToLine(std::string_view Text)
 
 void TPointReader::Finish()
 {
-    if (!Line.empty()) EndLine();
-    // A record cut short reads its missing lines as empty ones, which no
-    // coordinate is: the error names the first line that is not there.
-    if (Expect != TExpect::Marker) TakeLine({});
+    if (!AfterMark) EndRecords();
 }
 
 void TPointReader::EndLine()
 {
-    TakeLine(Line);
-    Line.clear();
+    if (!AfterMark) {
+        TakeLine(Line, LineNumber());
+        Line.clear();
+    }
     ++LinesEnded;
 }
 
-void TPointReader::TakeLine(const std::string& Text)
+// At the end mark or the file's end. The line begun there is the last one
+// taken; text after the mark on that same line is still on it.
+void TPointReader::EndRecords()
+{
+    std::uint64_t Next = LineNumber();
+    if (!Line.empty()) {
+        TakeLine(Line, Next++);
+        Line.clear();
+    }
+    // A record cut short reads its missing lines as empty ones, which no
+    // coordinate is: the error names the first line that is not there.
+    if (Expect != TExpect::Marker) TakeLine({}, Next);
+}
+
+void TPointReader::TakeLine(const std::string& Text, std::uint64_t Number)
 {
     switch (Expect) {
     case TExpect::Marker:
         if (Text == "G") Expect = TExpect::X;
         break;
     case TExpect::X:
-        Point.X = Coordinate(Text);
+        Point.X = Coordinate(Text, Number);
         Expect = TExpect::Y;
         break;
     case TExpect::Y:
-        Point.Y = Coordinate(Text);
+        Point.Y = Coordinate(Text, Number);
         Expect = TExpect::Marker;
         OnPoint(Point);
         break;
     }
 }
 
-std::int32_t TPointReader::Coordinate(const std::string& Text) const
+std::int32_t TPointReader::Coordinate(const std::string& Text, std::uint64_t Number)
 {
     try {
         return StrToInt(Text);
     } catch (const EConvertError& Error) {
-        throw EConvertError(Error.what(), LineNumber());
+        throw EConvertError(Error.what(), Number);
     }
 }
 
@@ -127,7 +161,7 @@ void ReadPointFile(const std::string& Path, const std::function<void(const TPoin
     TPointReader Reader(OnPoint);
     std::unique_ptr<char[]> Buffer(new char[1 << 16]);
     std::uint64_t Read = 0;
-    while (!Reader.Stopped()) {
+    for (;;) {
         const std::size_t Got = std::fread(Buffer.get(), 1, 1 << 16, File.get());
         if (Got == 0) {
             if (std::ferror(File.get())) throw EInOutError(OpenErrorText(errno));

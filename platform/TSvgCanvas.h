@@ -4,6 +4,13 @@
 // programs can edit. Every pixel position the canvas receives stands for the
 // pixel's centre, as on the window's image, so the drawing lies where the
 // image's pixels do.
+//
+// Lines are cut where they pass LineMargin pixels (or the pen's width, when
+// wider) outside the picture, and those wholly beyond that are left out: a
+// far edge reaches the canvas over a million pixels long, which renderers
+// draw wrongly or not at all, and the margin keeps a cut end's round cap
+// out of sight. A cut end lies exactly on the margin, the other coordinate
+// to a thousandth of a pixel; an end within it is written as it came.
 #include "Canvas.h"
 
 #include <map>
@@ -13,6 +20,8 @@
 
 class TSvgCanvas final : public TCanvas {
 public:
+    static constexpr int LineMargin = 4;
+
     // A white document of Width x Height pixels.
     TSvgCanvas(int Width, int Height);
 
@@ -42,8 +51,9 @@ private:
     };
     using TRectKey = std::tuple<int, int, int, int>;
 
-    // The attributes that draw the pen's stroke.
-    void AppendStroke();
+    // The attributes that draw the pen's stroke; a dotted line cut at its
+    // start keeps its dots where they were, DashStart pixels in.
+    void AppendStroke(double DashStart = 0.0);
     void AppendShape(int X1, int Y1, int X2, int Y2);
     void WriteInsidesWaiting();
 

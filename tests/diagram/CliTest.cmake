@@ -64,6 +64,14 @@ expect_run(ARGS dump ${WORK} STATUS 1 STDOUT "" STDERR "${WORK}: Is a folder, no
 string(REPEAT "7" 300 Long)
 file(WRITE ${WORK}/long.txt "G\r\n1\r\n${Long}\r\n")
 expect_run(ARGS dump ${WORK}/long.txt STATUS 1 STDOUT "" STDERR "${WORK}/long.txt:3: line longer than 255 characters\n")
+# A file that is no point file is refused whole, as one that cannot be
+# read: a binary file (the program itself, whose first line holds a NUL
+# byte) and records after the end mark.
+expect_run(ARGS dump ${CLI} STATUS 1 STDOUT "" STDERR "${CLI}: not a point file: line 1 holds a NUL byte\n")
+string(ASCII 26 CtrlZ)
+file(WRITE ${WORK}/after-mark.txt "G\r\n1\r\n2\r\n${CtrlZ}\r\nG\r\n3\r\n4\r\n")
+expect_run(ARGS dump ${WORK}/after-mark.txt STATUS 1 STDOUT ""
+           STDERR "${WORK}/after-mark.txt: not a point file: text follows the end mark (Ctrl-Z) on line 5\n")
 expect_run(ARGS STATUS 2 STDOUT "")
 expect_run(ARGS dump STATUS 2 STDOUT "")
 expect_run(ARGS frobnicate ${WORK}/frame.txt STATUS 2 STDOUT "")

@@ -25,6 +25,41 @@ if(NOT Status EQUAL 0 OR NOT Err STREQUAL "" OR NOT Picture MATCHES "${Head}" OR
   message(FATAL_ERROR "voronoi-cli svg: exit ${Status}, ${Circles} circles, ${Lines} lines\n${Picture}\n${Err}")
 endif()
 
+# Every line lies within the picture and the 4-pixel margin where lines are
+# cut, though the frame's edges run tens of thousands of pixels past it,
+# and without the frame unbounded edges end beyond 1e10; some lines end on
+# the margin.
+function(expect_lines_within Picture What)
+  string(REGEX MATCHALL "<line [^>]*>" Lines "${Picture}")
+  set(OnMargin 0)
+  foreach(Line IN LISTS Lines)
+    foreach(End 1 2)
+      if(NOT Line MATCHES " x${End}=\"(-?[0-9.]+)\" y${End}=\"(-?[0-9.]+)\"")
+        message(FATAL_ERROR "voronoi-cli svg ${What}: no end ${End} in ${Line}")
+      endif()
+      set(X ${CMAKE_MATCH_1})
+      set(Y ${CMAKE_MATCH_2})
+      if(X LESS -4 OR X GREATER 1028 OR Y LESS -4 OR Y GREATER 772)
+        message(FATAL_ERROR "voronoi-cli svg ${What}: ${Line} reaches past the margin")
+      endif()
+      if(X EQUAL -4 OR X EQUAL 1028 OR Y EQUAL -4 OR Y EQUAL 772)
+        math(EXPR OnMargin "${OnMargin} + 1")
+      endif()
+    endforeach()
+  endforeach()
+  if(OnMargin EQUAL 0)
+    message(FATAL_ERROR "voronoi-cli svg ${What}: no line was cut\n${Picture}")
+  endif()
+endfunction()
+expect_lines_within("${Picture}" "of ${Sample}")
+file(WRITE ${WORK}/no-frame.txt "G\n400\n240\nG\n300\n120\nG\n520\n330\nG\n100\n500\nG\n700\n100\n")
+run_cli(ARGS svg ${WORK}/no-frame.txt STATUS Status OUT Unframed ERR Err)
+count_in("${Unframed}" "<line " Lines)
+if(NOT Status EQUAL 0 OR NOT Err STREQUAL "" OR NOT Lines EQUAL 7)
+  message(FATAL_ERROR "voronoi-cli svg without the frame: exit ${Status}, ${Lines} lines\n${Unframed}\n${Err}")
+endif()
+expect_lines_within("${Unframed}" "without the frame")
+
 # With Start and Target: their markers and the route in navy.
 run_cli(ARGS svg ${Sample} 310 130 510 320 STATUS Status OUT Picture ERR Err)
 count_in("${Picture}" "<circle[^>]*stroke=\"#00ff00\"" Starts)

@@ -11,12 +11,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -354,7 +356,53 @@ INSTANTIATE_TEST_SUITE_P(
                         C.SetBrushStyle(TBrushStyle::bsClear);
                         C.Ellipse(0, 0, 6, 6);
                     },
-                    {}}),
+                    {}},
+        // Lines are cut 4 pixels outside the 100 x 100 picture, exactly on
+        // that margin; the end within it stays where it was, and the other
+        // coordinate of a cut end is rounded to a thousandth.
+        TFigureCase{"LinesAreCutAtTheMargin",
+                    [](TCanvas& C) {
+                        Line(C, 50, 50, 250, 50);
+                        Line(C, 10, 10, 1000, 500);
+                        Line(C, 50, -1048576, 50, 20);
+                    },
+                    {LineElement("50.5", "50.5", "104", "50.5", "#000000", "1"),
+                     LineElement("10.5", "10.5", "104", "56.778", "#000000", "1"),
+                     LineElement("50.5", "-4", "50.5", "20.5", "#000000", "1")}},
+        TFigureCase{"AFarLineAcrossThePictureIsCutAtBothEnds",
+                    [](TCanvas& C) { Line(C, -1048576, 30, 1048576, 61); },
+                    {LineElement("-4", "46", "104", "46.002", "#000000", "1")}},
+        // Within the margin a line stays whole, as a wide pen there reaches
+        // into the picture; beyond it a line is left out, though its
+        // bounding box meets the picture.
+        TFigureCase{"LinesBeyondTheMarginAreLeftOut",
+                    [](TCanvas& C) {
+                        Line(C, -5, -100, -5, 200);
+                        Line(C, 300, 0, 0, 300);
+                        Line(C, -4, 10, -4, 20);
+                    },
+                    {LineElement("-3.5", "10.5", "-3.5", "20.5", "#000000", "1")}},
+        // A pen wider than the margin widens it, so its cap stays hidden.
+        TFigureCase{"AWidePenWidensTheMargin",
+                    [](TCanvas& C) {
+                        Pen(C, 6, TPenStyle::psSolid, clBlack);
+                        Line(C, 50, 50, 50, 1000);
+                    },
+                    {LineElement("50.5", "50.5", "50.5", "106", "#000000", "6")}},
+        // 95.5 pixels were cut away, so the dots go on 2.5 pixels into
+        // their pattern of 3.
+        TFigureCase{"ADottedLineCutAtItsStartKeepsItsDots",
+                    [](TCanvas& C) {
+                        Pen(C, 1, TPenStyle::psDot, clSilver);
+                        Line(C, -100, 50, 50, 50);
+                        Line(C, 50, 60, -100, 60);
+                    },
+                    {[] {
+                         TElement E = Dotted(LineElement("-4", "50.5", "50.5", "50.5", "#c0c0c0", "1"), "1 2");
+                         E.Attributes["stroke-dashoffset"] = "2.5";
+                         return E;
+                     }(),
+                     Dotted(LineElement("50.5", "60.5", "-4", "60.5", "#c0c0c0", "1"), "1 2")}}),
     [](const testing::TestParamInfo<TFigureCase>& Info) { return std::string(Info.param.Name); });
 
 namespace {
@@ -501,3 +549,77 @@ TEST_F(SvgScene, ARouteAndItsMarkersLieOverTheDiagram)
     EXPECT_EQ(std::find_if(FirstRoute, Drawn.end(), Stroke("#000000")), Drawn.end());
 }
 
+
+namespace {
+
+struct TFarLinesCase {
+    const char* Name;
+    bool WithFrame;
+    // Of the view that fits the points, about a pixel; 1 shows them all.
+    double Zoom;
+    double AboutX;
+    double AboutY;
+};
+
+// Edges on the picture that run on thousands of pixels past it.
+std::size_t FarEdgesOnPicture(const TVoronoiDiagram& Diagram, const TView& View)
+{
+    std::size_t Far = 0;
+    for (const THrana* E : Diagram.Edges) {
+        const double Reach = std::max({std::fabs(View.PixelX(E->Node1->X)), std::fabs(View.PixelY(E->Node1->Y)),
+                                       std::fabs(View.PixelX(E->Node2->X)), std::fabs(View.PixelY(E->Node2->Y))});
+        Far += Reach > 5000.0 && EdgeMeets(View, E, 0.0);
+    }
+    return Far;
+}
+
+void PrintTo(const TFarLinesCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class SvgFarLines : public testing::TestWithParam<TFarLinesCase> {};
+
+} // namespace
+
+// The edges of the frame generators run far past any picture, and without
+// them the unbounded edges end at far nodes beyond 1e10: a picture holds
+// them cut to itself and the margin, and so holds some cut ends.
+TEST_P(SvgFarLines, LieWithinThePictureAndTheMargin)
+{
+    const TFarLinesCase& C = GetParam();
+    std::vector<TPointRecord> Points;
+    if (C.WithFrame)
+        for (const TPointRecord& P : FrameGeneratorPoints()) Points.push_back(P);
+    for (const auto& [X, Y] : GeneralPositionPoints(167, 100, 1000, 800)) Points.push_back({X, Y});
+    TVoronoiDiagram Diagram;
+    Diagram.InsertPoints(Points);
+    TView View = FittedView(UserPointBox(Diagram), PictureWidth, PictureHeight);
+    View.ZoomAbout(C.AboutX, C.AboutY, C.Zoom);
+    ASSERT_GT(FarEdgesOnPicture(Diagram, View), 1u) << "the picture should cross far edges";
+    const TXmlDocument Document = ReadXml(SceneSvg(Diagram, nullptr, View, PictureWidth, PictureHeight));
+    ASSERT_EQ(Document.Fault, "");
+
+    std::size_t Lines = 0;
+    std::size_t EndsOnTheMargin = 0;
+    for (const TElement& E : Figures(Document)) {
+        if (E.Name != "line") continue;
+        ++Lines;
+        const double Margin = std::max(double{TSvgCanvas::LineMargin}, std::stod(E.Attributes.at("stroke-width")));
+        for (const auto& [Name, Side] : {std::pair{"x1", PictureWidth}, std::pair{"x2", PictureWidth},
+                                         std::pair{"y1", PictureHeight}, std::pair{"y2", PictureHeight}}) {
+            const double Value = std::stod(E.Attributes.at(Name));
+            EXPECT_GE(Value, -Margin) << testing::PrintToString(E);
+            EXPECT_LE(Value, Side + Margin) << testing::PrintToString(E);
+            EndsOnTheMargin += Value == -Margin || Value == Side + Margin;
+        }
+    }
+    EXPECT_GT(EndsOnTheMargin, 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, SvgFarLines,
+                         testing::Values(TFarLinesCase{"FrameFitted", true, 1.0, 0.0, 0.0},
+                                         TFarLinesCase{"FrameZoomedIn", true, 4.0, PictureWidth, 0.0},
+                                         TFarLinesCase{"NoFrameFitted", false, 1.0, 0.0, 0.0},
+                                         TFarLinesCase{"NoFrameZoomedIn", false, 4.0, PictureWidth, 0.0}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
