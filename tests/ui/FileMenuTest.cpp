@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <tuple>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -427,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"MarkerWithTrailingBlank", "G \r\n10\r\n20\r\nG\r\n30\r\n40\r\n", {{30, 40}}, ""},
         TReadCase{"Hexadecimal", "G\r\n$64\r\n0x10\r\nG\r\n-X1F\r\n$FFFFFFFF\r\n", {{100, 16}, {-31, -1}}, ""},
         TReadCase{"DuplicateAddsNothing", "G\r\n10\r\n20\r\nG\r\n10\r\n20\r\n", {{10, 20}}, ""},
-        TReadCase{"StopsAtCtrlZ", "G\r\n10\r\n20\r\n\x1aG\r\n30\r\n40\r\n", {{10, 20}}, ""},
+        TReadCase{"StopsAtCtrlZ", "G\r\n10\r\n20\r\n\x1a\r\n \x1a", {{10, 20}}, ""},
         TReadCase{"Empty", "", {}, ""},
         TReadCase{"LastLineMarker", "G\r\n10\r\n20\r\nG\r\n30\r\n40\r\nG", {{10, 20}, {30, 40}},
                   "Cannot read \"{file}\" past line 8: '' is not a valid integer value"},
@@ -663,4 +664,40 @@ TEST_F(TWindowTest, CancellingARebuildLeavesThePointsAndTheHistory)
     Form->Undo1->trigger();
     EXPECT_EQ(Generators(), Points);
     EXPECT_FALSE(Form->Modified);
+}
+
+// A file that is no point file (random bytes, records after the end mark)
+// is refused whole, whatever records came before the fault: the document,
+// its name and its modified mark stay as they were.
+TEST_F(TWindowTest, AFileThatIsNoPointFileChangesNothing)
+{
+    std::mt19937 Random(20261213);
+    std::string Binary;
+    // Records first, so that a read that stopped at the fault would show
+    // some; then the bytes of no text file.
+    Binary += Record(10, 20) + Record(30, 40) + "\x1a";
+    for (int I = 0; I < 4000; ++I) Binary += static_cast<char>(Random() % 256);
+    for (const auto& [Name, Bytes, Reason] :
+         {std::tuple<std::string, std::string, std::string>{"binary.txt", Binary, "text follows the end mark"},
+          {"nul.txt", Record(10, 20) + std::string(1, '\0') + Record(30, 40), "holds a NUL byte"}}) {
+        SCOPED_TRACE(Name);
+        WriteBytes(PathOf("good.txt"), Record(500, 600));
+        Dialogs.Files.push_back(PathOf("good.txt"));
+        Form->Open1->trigger();
+        const QImage Shown = Form->PaintBox1->Image().copy();
+        Dialogs.Errors.clear();
+
+        WriteBytes(PathOf(Name), Bytes);
+        Dialogs.Files.push_back(PathOf(Name));
+        Form->Open1->trigger();
+
+        ASSERT_EQ(Dialogs.Errors.size(), 1u);
+        EXPECT_EQ(Dialogs.Errors[0].rfind("Cannot open \"" + PathOf(Name) + "\": not a point file: ", 0), 0u)
+            << Dialogs.Errors[0];
+        EXPECT_NE(Dialogs.Errors[0].find(Reason), std::string::npos) << Dialogs.Errors[0];
+        EXPECT_EQ(Generators(), TPoints({{500, 600}}));
+        EXPECT_EQ(Form->FileName, PathOf("good.txt"));
+        EXPECT_FALSE(Form->isWindowModified());
+        EXPECT_EQ(Form->PaintBox1->Image(), Shown);
+    }
 }
