@@ -1,6 +1,6 @@
 #include "TDelaunay.h"
 
-#include "BuildProgress.h"
+#include "WorkProgress.h"
 #include "MixHash.h"
 
 #include <algorithm>
@@ -80,7 +80,7 @@ TDelaunay::TDelaunay(const std::vector<TIntPoint>& Points, const TOnInserted& On
     if (!StartWith(Order, Third)) return;
     for (std::size_t I = 2; I < Order.size(); ++I) {
         if (I != Third) Insert(Order[I]);
-        if (OnInserted && I % BuildProgressEvery == 0) OnInserted(I);
+        if (OnInserted && I % ProgressEvery == 0) OnInserted(I);
     }
     Compact();
 }

@@ -38,7 +38,7 @@ public:
 
     using TIntPoint = ExactGeometry::TIntPoint;
 
-    // Told how many points are in after every BuildProgressEvery of them;
+    // Told how many points are in after every ProgressEvery of them;
     // it may throw to stop the triangulation.
     using TOnInserted = std::function<void(std::size_t Inserted)>;
 

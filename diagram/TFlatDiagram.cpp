@@ -221,12 +221,12 @@ void AddParallelLines(TFlatDiagram& Flat)
 // second half of them worked out on another thread.
 std::vector<ExactGeometry::TCentre> CircleCentres(const std::vector<TIntPoint>& G,
                                                   const std::vector<TDelaunay::TTriangle>& Triangles,
-                                                  const TBuildProgress& Progress)
+                                                  const TWorkProgress& Progress)
 {
     std::vector<ExactGeometry::TCentre> At(Triangles.size());
-    const auto WorkOut = [&G, &Triangles, &At](std::size_t From, std::size_t To, const TBuildProgress& Told) {
+    const auto WorkOut = [&G, &Triangles, &At](std::size_t From, std::size_t To, const TWorkProgress& Told) {
         for (std::size_t T = From; T < To; ++T) {
-            TellBuildProgress(Told, T - From, To - From, Triangles.size(), Triangles.size() * 3 / 2,
+            TellProgress(Told, T - From, To - From, Triangles.size(), Triangles.size() * 3 / 2,
                               2 * Triangles.size());
             const TDelaunay::TTriangle& Here = Triangles[T];
             if (!TDelaunay::AtInfinity(Here)) At[T] = ExactGeometry::CircleCentre(G[Here.V[0]], G[Here.V[1]], G[Here.V[2]]);
@@ -234,7 +234,7 @@ std::vector<ExactGeometry::TCentre> CircleCentres(const std::vector<TIntPoint>& 
     };
     const std::size_t Middle = Triangles.size() / 2;
     // Should Progress throw, the future waits for the thread before At goes.
-    std::future<void> SecondHalf = std::async(std::launch::async, WorkOut, Middle, Triangles.size(), TBuildProgress());
+    std::future<void> SecondHalf = std::async(std::launch::async, WorkOut, Middle, Triangles.size(), TWorkProgress());
     WorkOut(0, Middle, Progress);
     SecondHalf.get();
     return At;
@@ -243,7 +243,7 @@ std::vector<ExactGeometry::TCentre> CircleCentres(const std::vector<TIntPoint>& 
 // A node at every triangle's circle centre (triangles on one circle share
 // it), an edge across every edge between two triangles with different
 // centres, and a ray across every hull edge.
-void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation, const TBuildProgress& Progress)
+void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation, const TWorkProgress& Progress)
 {
     const std::vector<TIntPoint>& G = Flat.Generators;
     const std::vector<TDelaunay::TTriangle>& Triangles = Triangulation.Triangles();
@@ -259,7 +259,7 @@ void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation, const TBuildP
     constexpr std::size_t Batch = 64;
     std::uint64_t Hash[Batch];
     for (std::size_t First = 0; First < Triangles.size(); First += Batch) {
-        TellBuildProgress(Progress, First, Triangles.size(), Half + Half / 2, 2 * Half, 2 * Half);
+        TellProgress(Progress, First, Triangles.size(), Half + Half / 2, 2 * Half, 2 * Half);
         const std::size_t Count = std::min(Batch, Triangles.size() - First);
         for (std::size_t I = 0; I < Count; ++I) {
             if (TDelaunay::AtInfinity(Triangles[First + I])) continue;
@@ -295,7 +295,7 @@ void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation, const TBuildP
 
 } // namespace
 
-TFlatDiagram FlatDiagramOf(const std::vector<TPointRecord>& Points, const TBuildProgress& Progress)
+TFlatDiagram FlatDiagramOf(const std::vector<TPointRecord>& Points, const TWorkProgress& Progress)
 {
     TFlatDiagram Flat;
     Flat.Generators = AcceptedPoints(Points);

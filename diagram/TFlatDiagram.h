@@ -3,7 +3,7 @@
 // point set's diagram is made this way first, from its Delaunay
 // triangulation, and a diagram is written out from it: a few dozen bytes per
 // generator, with no objects, lists or pointers to chase.
-#include "BuildProgress.h"
+#include "WorkProgress.h"
 #include "ExactPredicates.h"
 #include "PointFile.h"
 #include "UUzelGeneratorHrana.h"
@@ -41,7 +41,7 @@ struct TFlatDiagram {
 // earlier point are left out, the rest keep their order; nodes are the same
 // bit for bit and edges the same, only their order may differ. Progress,
 // when given, hears of the triangulation and of the diagram made from it.
-TFlatDiagram FlatDiagramOf(const std::vector<TPointRecord>& Points, const TBuildProgress& Progress = {});
+TFlatDiagram FlatDiagramOf(const std::vector<TPointRecord>& Points, const TWorkProgress& Progress = {});
 
 // The diagram as it stands, nodes and edges in the order of its lists.
 TFlatDiagram FlatDiagramOf(const TVoronoiDiagram& Diagram);

@@ -31,7 +31,7 @@
 // The diagram draws through the canvas and speaks through the messages that
 // its owner hands in; both must outlive it. Either may be nil: nothing is
 // then drawn or shown.
-#include "BuildProgress.h"
+#include "WorkProgress.h"
 #include "Canvas.h"
 #include "TGeneratorIndex.h"
 #include "TNodeList.h"
@@ -115,8 +115,8 @@ public:
     // and the same edges; only the order of Nodes and Edges may differ.
     // Draws nothing: the owner paints the whole picture afterwards.
     // Progress hears of a large set's build; when it throws, the diagram is
-    // left half built, for its owner to throw away (see BuildProgress.h).
-    void InsertPoints(const std::vector<TPointRecord>& Points, const TBuildProgress& Progress = {});
+    // left half built, for its owner to throw away (see WorkProgress.h).
+    void InsertPoints(const std::vector<TPointRecord>& Points, const TWorkProgress& Progress = {});
 
     // --- Insertion ---------------------------------------------------------
     void InsertGenerator(TGenerator* G);
@@ -289,7 +289,7 @@ private:
     static TNodePoint FarEndOf(const TGenerator* GenA, const TGenerator* GenB, bool EndA, const TUzel* From);
     // Takes over a flat diagram into this empty one; Progress hears of it
     // as of the second half of the work, after the flat diagram's.
-    void Adopt(const TFlatDiagram& Flat, const TBuildProgress& Progress);
+    void Adopt(const TFlatDiagram& Flat, const TWorkProgress& Progress);
 
     static TNodePoint PointOf(const TUzel* Node);
     struct TNodePair {

@@ -61,21 +61,21 @@ std::vector<double> ClearancesOf(const TFlatDiagram& Flat)
 
 } // namespace
 
-void TVoronoiDiagram::InsertPoints(const std::vector<TPointRecord>& Points, const TBuildProgress& Progress)
+void TVoronoiDiagram::InsertPoints(const std::vector<TPointRecord>& Points, const TWorkProgress& Progress)
 {
     TCanvas* Owner = Canvas();
     SetCanvas(nullptr);
     if (Generators.empty()) {
         // The flat diagram is the first half of the work, its take-over
         // the second.
-        const TBuildProgress FirstHalf = [&Progress](std::uint64_t Done, std::uint64_t Total) {
+        const TWorkProgress FirstHalf = [&Progress](std::uint64_t Done, std::uint64_t Total) {
             if (Progress) Progress(Done, 2 * Total);
         };
         Adopt(FlatDiagramOf(Points, FirstHalf), Progress);
     } else {
         // Points added to an existing diagram go in one at a time.
         for (std::size_t I = 0; I < Points.size(); ++I) {
-            TellBuildProgress(Progress, I, Points.size(), 0, Points.size(), Points.size());
+            TellProgress(Progress, I, Points.size(), 0, Points.size(), Points.size());
             InsertGenerator(AddGenerator(Points[I].X, Points[I].Y));
         }
     }
@@ -87,7 +87,7 @@ void TVoronoiDiagram::InsertPoints(const std::vector<TPointRecord>& Points, cons
 // of them until the edges are made. Nodes and edges come from pools that serve one thread, so
 // only this one makes them. Should the build stop on the way, the futures
 // wait for their threads before what those read is freed.
-void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TBuildProgress& Progress)
+void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TWorkProgress& Progress)
 {
     std::future<std::vector<double>> Clearances = std::async(std::launch::async, ClearancesOf, std::cref(Flat));
     // Each cell's list of edges is made at its full length at once.
@@ -123,7 +123,7 @@ void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TBuildProgress& Prog
     const std::uint64_t Total = 4 * std::max<std::uint64_t>(Flat.Edges.size(), 1);
     const std::uint64_t Half = Total / 2;
     for (const TFlatDiagram::TNode& N : Flat.Nodes) {
-        TellBuildProgress(Progress, NodeAt.size(), Flat.Nodes.size(), Half, Half + Half / 2, Total);
+        TellProgress(Progress, NodeAt.size(), Flat.Nodes.size(), Half, Half + Half / 2, Total);
         const TNodeExact Exact{N.Kind, {Generator(N.Sites[0]), Generator(N.Sites[1]), Generator(N.Sites[2])}};
         NodeAt.push_back(Nodes.AddUnindexed(std::make_unique<TUzel>(N.X, N.Y, Exact)));
     }
@@ -131,7 +131,7 @@ void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TBuildProgress& Prog
     Edges.Reserve(WithHeadroom(Flat.Edges.size()));
     const std::vector<double> Clearance = Clearances.get();
     for (std::size_t I = 0; I < Flat.Edges.size(); ++I) {
-        TellBuildProgress(Progress, I, Flat.Edges.size(), Half + Half / 2, Total, Total);
+        TellProgress(Progress, I, Flat.Edges.size(), Half + Half / 2, Total, Total);
         const TFlatDiagram::TEdge& E = Flat.Edges[I];
         TGenerator* G1 = Generator(E.Generator1);
         TGenerator* G2 = Generator(E.Generator2);

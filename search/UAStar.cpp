@@ -45,9 +45,9 @@ TRobot RobotIn(const TVoronoiDiagram& Diagram, double Radius)
 }
 
 TAStar::TAStar(TUzel* Start, TUzel* Target, TCanvas* Canvas, TMessages* Messages, const TRobot& Robot,
-               const TView& View)
+               const TView& View, const TWorkProgress& Progress)
     : Start(Start), Target(Target), Canvas(Canvas), View(View), Messages(Messages ? Messages : &NoMessages),
-      Robot(Robot)
+      Robot(Robot), Progress(Progress)
 {
     if (Start) {
         Start->PathCost = 0.0f;
@@ -87,6 +87,9 @@ void TAStar::Search(TUzel* S, TUzel* T)
         } Clear{this};
         Open(S);
         for (Current = SelectBestOpen(); Current && Current != T; Current = SelectBestOpen()) {
+            // How many nodes the search will expand is not known.
+            if (Progress && !ClosedList.empty() && ClosedList.size() % ProgressEvery == 0)
+                Progress(ClosedList.size(), 0);
             ExpandNode(Current);
             ClosedList.push_back(Current);
             Current->SearchMark = TUzel::TSearchMark::Closed;

@@ -68,9 +68,11 @@ public:
     // one joined graph that stays unchanged while this object lives.
     // With a robot of some radius, only the edges it fits along are used,
     // and a Start or Target too near a generator gives no route; the box
-    // then says why, after "Cesta nenalezena".
+    // then says why, after "Cesta nenalezena". Progress hears of a long
+    // search by the nodes it has expanded; when it throws, the search ends
+    // there, leaving the nodes unmarked, and the exception goes on.
     TAStar(TUzel* Start, TUzel* Target, TCanvas* Canvas = nullptr, TMessages* Messages = nullptr,
-           const TRobot& Robot = {}, const TView& View = TView::ActualSize());
+           const TRobot& Robot = {}, const TView& View = TView::ActualSize(), const TWorkProgress& Progress = {});
     // Touches no node.
     ~TAStar();
     TAStar(const TAStar&) = delete;
@@ -163,6 +165,7 @@ private:
     TView View;
     TMessages* Messages;
     TRobot Robot;
+    TWorkProgress Progress;
     // Where a robot that fits along none of Start's (Target's) edges may
     // leave Start's cell (enter Target's): its corners within straight
     // reach.

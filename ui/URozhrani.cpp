@@ -48,6 +48,7 @@ const char* const ExportQuestionText = "Export the current view or the whole dia
 const char* const ReadingText = "Reading points…";
 const char* const BuildingText = "Building the diagram…";
 const char* const DrawingText = "Drawing…";
+const char* const SearchingText = "Searching for the route…";
 
 // How near to a generator's or a marker's centre a press takes hold of it,
 // as squared pixels: the drawn circle and a pixel around it.
@@ -911,11 +912,28 @@ void TForm1::PutBackRoute(bool Quiet)
             ActionMessages->Information(OnePixelText);
         return;
     }
-    // The search draws its route over the picture just painted.
+    // The search draws its route over the picture just painted. A long
+    // one shows its progress, but not during a drag, whose mouse a box
+    // would take.
     TDeferredMessages Deferred(DeferredMessage);
-    AStar = std::make_unique<TAStar>(Diagram->Start, Diagram->Target, &PaintBox1->Canvas(),
-                                     Quiet ? static_cast<TMessages*>(&Deferred) : ActionMessages.get(),
-                                     RobotIn(*Diagram, RobotRadius), ViewShown);
+    std::unique_ptr<TProgress> Progress;
+    TWorkProgress Told;
+    if (Drag == TDrag::None) {
+        Progress = Dialogs->BeginProgress(SearchingText);
+        Told = [&Progress](std::uint64_t Done, std::uint64_t Total) {
+            if (!Progress->Advance(static_cast<std::int64_t>(Done), static_cast<std::int64_t>(Total)))
+                throw TWorkStopped();
+        };
+    }
+    try {
+        AStar = std::make_unique<TAStar>(Diagram->Start, Diagram->Target, &PaintBox1->Canvas(),
+                                         Quiet ? static_cast<TMessages*>(&Deferred) : ActionMessages.get(),
+                                         RobotIn(*Diagram, RobotRadius), ViewShown, Told);
+    } catch (const TWorkStopped&) {
+        // Start and Target stay where they are, with no route until one of
+        // them moves or the points change.
+        DeferredMessage.clear();
+    }
 }
 
 void TForm1::PlaceStart(std::int64_t X, std::int64_t Y, bool Quiet)

@@ -64,6 +64,8 @@ public:
         if (Now < NextAnswerMs) return !Cancelled();
         NextAnswerMs = Now + AnswerEveryMs;
         if (!Box && Now >= ShowAfterMs) Show();
+        // Work of unknown length shows a bar that only says it is busy.
+        if (Box) Box->setRange(0, Total > 0 ? Steps : 0);
         if (Box && Total > 0)
             Box->setValue(static_cast<int>(std::clamp<std::int64_t>(Done * Steps / Total, 0, Steps - 1)));
         QApplication::processEvents(Box ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
@@ -100,7 +102,8 @@ private:
     QString Text;
     std::unique_ptr<QProgressDialog> Box;
     QElapsedTimer Clock;
-    qint64 NextAnswerMs = 0;
+    // Short work is never interrupted.
+    qint64 NextAnswerMs = AnswerEveryMs;
 };
 
 } // namespace

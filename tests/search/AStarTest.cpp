@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -381,4 +382,36 @@ TEST(AStar, EverySearchLeavesTheNodesAsItFoundThem)
     EXPECT_EQ(Again.OpenList, First.OpenList);
     EXPECT_EQ(Again.PathList, First.PathList);
     EXPECT_TRUE(Unmarked());
+}
+
+// A long search tells its progress, and one stopped there by its owner (the
+// user's Cancel) throws on and leaves every node as it found it.
+TEST(AStar, ASearchStoppedByItsProgressLeavesTheNodesAsItFoundThem)
+{
+    std::mt19937 Random(20261213);
+    std::uniform_int_distribution<int> Coordinate(0, 3999);
+    std::vector<TPointRecord> Points;
+    for (int I = 0; I < 40000; ++I) Points.push_back({Coordinate(Random), Coordinate(Random)});
+    TVoronoiDiagram Diagram;
+    Diagram.InsertPoints(Points);
+    PlaceStartTarget(Diagram, 3, 5, 3990, 3996);
+    Diagram.JoinStartTarget();
+
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> Told;
+    const TAStar First(Diagram.Start, Diagram.Target, nullptr, nullptr, {}, TView::ActualSize(),
+                       [&Told](std::uint64_t Done, std::uint64_t Total) { Told.emplace_back(Done, Total); });
+    ASSERT_FALSE(First.PathList.empty());
+    ASSERT_GT(First.ClosedList.size(), 2 * ProgressEvery) << "too short a search to tell its progress";
+    ASSERT_FALSE(Told.empty());
+    EXPECT_EQ(Told.front(), std::make_pair(ProgressEvery, std::uint64_t{0}));
+
+    struct TStopped {};
+    EXPECT_THROW(TAStar(Diagram.Start, Diagram.Target, nullptr, nullptr, {}, TView::ActualSize(),
+                        [](std::uint64_t, std::uint64_t) { throw TStopped(); }),
+                 TStopped);
+    for (const TUzel* N : Diagram.Nodes)
+        ASSERT_TRUE(N->SearchMark == TUzel::TSearchMark::None && N->SearchOrder == 0);
+    const TAStar Again(Diagram.Start, Diagram.Target);
+    EXPECT_EQ(Again.PathList, First.PathList);
+    EXPECT_EQ(Again.ClosedList, First.ClosedList);
 }
