@@ -226,15 +226,21 @@ void FullPainting(benchmark::State& State)
     Counters(State, W);
 }
 
+// The file's points are told apart by a bitmap of the square, not a set of
+// a million nodes: freeing those would leave the allocator work to do in
+// the timed Open that a program that has just started does not have.
 std::string WriteOpenFile(int Count)
 {
     std::vector<TPointRecord> Records{{5000, 26213}, {-23371, -15607}, {23371, -15607}};
     std::mt19937 Random(20261215);
     std::uniform_int_distribution<int> Coordinate(0, 3999);
-    std::set<std::pair<int, int>> Taken;
+    std::vector<bool> Taken(4000 * 4000, false);
     while (static_cast<int>(Records.size()) < Count + 3) {
-        const std::pair<int, int> P{Coordinate(Random), Coordinate(Random)};
-        if (Taken.insert(P).second) Records.push_back({P.first, P.second});
+        const int X = Coordinate(Random);
+        const int Y = Coordinate(Random);
+        if (Taken[static_cast<std::size_t>(X) * 4000 + static_cast<std::size_t>(Y)]) continue;
+        Taken[static_cast<std::size_t>(X) * 4000 + static_cast<std::size_t>(Y)] = true;
+        Records.push_back({X, Y});
     }
     const std::string Path = (std::filesystem::temp_directory_path() / "voronoi-open-bench.txt").string();
     std::ofstream(Path, std::ios::binary) << FormatPointText(Records);
