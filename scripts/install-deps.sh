@@ -8,9 +8,12 @@ set -euo pipefail
 # dpkg-dev (dpkg-shlibdeps) works out the Debian package's dependencies;
 # desktop-file-utils and groff-base check the installed desktop entry and
 # man pages.
+# qt6-tools-dev and qt6-l10n-tools (lupdate, lrelease) make the window's
+# translations; qt6-translations-l10n holds Qt's own, for its dialogs.
 packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
           clang libfuzzer-14-dev libclang-rt-14-dev
-          dpkg-dev desktop-file-utils groff-base)
+          dpkg-dev desktop-file-utils groff-base
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 missing=()
 for p in "${packages[@]}"; do
