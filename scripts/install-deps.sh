@@ -37,7 +37,7 @@ sudo=""
 mkdir -p build
 log=build/apt.log
 echo "Installing with apt (its output goes to $log):"
-echo "  ${missing[*]}" | fold -s -w 96
+echo "${missing[*]}" | fold -s -w 90 | sed 's/ *$//; s/^/  /'
 apt_get() {
   if ! $sudo env DEBIAN_FRONTEND=noninteractive apt-get "$@" >>"$log" 2>&1; then
     echo "apt-get $1 failed; the end of $log:" >&2
