@@ -14,7 +14,7 @@ package=$(ls -t build/release/voronoi_*.deb | head -1)
 echo "made $package"
 [ "${1:-}" = --no-install ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$package"
+bash scripts/install-deps.sh "./$package"
 echo "installed: $(command -v voronoi) $(voronoi --version)"
+# A minimal system has no man.
+command -v man >/dev/null || echo "to read their man pages (man voronoi, man voronoi-cli): apt-get install man-db"

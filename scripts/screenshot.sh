@@ -11,17 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != --inside ]; then
-  bash scripts/install-deps.sh
-  missing=()
-  for tool in xvfb-run:xvfb import:imagemagick xdotool:xdotool; do
-    command -v "${tool%%:*}" >/dev/null || missing+=("${tool##*:}")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  fi
+  # xauth, which xvfb only recommends, lets xvfb-run start its screen.
+  bash scripts/install-deps.sh xvfb xauth imagemagick xdotool
   cmake --preset release >/dev/null
   cmake --build --preset release -j "$(nproc)" --target voronoi
   mkdir -p docs

@@ -20,13 +20,6 @@ std::vector<std::string> ArgumentsOf(int argc, char** argv)
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-std::vector<std::string> ArgumentsLeft(const QStringList& Arguments)
-{
-    std::vector<std::string> Left;
-    for (qsizetype I = 1; I < Arguments.size(); ++I) Left.push_back(Arguments[I].toLocal8Bit().toStdString());
-    return Left;
-}
-
 int Wrong(const TCommandLine& Line)
 {
     std::fprintf(stderr, "voronoi: %s\n%s", Line.Error.c_str(), CommandLineUsage().c_str());
@@ -37,28 +30,37 @@ int Wrong(const TCommandLine& Line)
 
 int main(int argc, char** argv)
 {
-    // Help and the version need no screen, so they come before the
-    // application, which needs one.
-    const TCommandLine Asked = ReadCommandLine(ArgumentsOf(argc, argv), false);
-    if (Asked.Action == TCommandLine::TAction::Help) {
+    // All of the command line is read before the application exists, which
+    // needs a screen and ends the program without one: help, the version
+    // and a wrong command line need none.
+    const TCommandLine Line = ReadCommandLine(ArgumentsOf(argc, argv));
+    if (Line.Action == TCommandLine::TAction::Help) {
         std::fputs(CommandLineUsage().c_str(), stdout);
         return 0;
     }
-    if (Asked.Action == TCommandLine::TAction::Version) {
+    if (Line.Action == TCommandLine::TAction::Version) {
         std::fputs("voronoi " VORONOI_VERSION "\n", stdout);
         return 0;
     }
+    if (Line.Action == TCommandLine::TAction::Wrong) return Wrong(Line);
+
+    // The toolkit is given its own options alone, so that it cannot take
+    // a file named like one of them for its option. The application keeps
+    // these arguments for its lifetime.
+    std::vector<std::string> ToolkitArgs{argv[0]};
+    ToolkitArgs.insert(ToolkitArgs.end(), Line.ToolkitArguments.begin(), Line.ToolkitArguments.end());
+    std::vector<char*> ToolkitArgv;
+    for (std::string& Arg : ToolkitArgs) ToolkitArgv.push_back(Arg.data());
+    ToolkitArgv.push_back(nullptr);
+    int ToolkitArgc = static_cast<int>(ToolkitArgs.size());
 
     TQtDialogs Dialogs;
     TQtMessages Messages;
-    TApplication Application(argc, argv, &Dialogs);
+    TApplication Application(ToolkitArgc, ToolkitArgv.data(), &Dialogs);
     Application.setApplicationName("Voronoi Diagram");
     Application.setApplicationVersion(VORONOI_VERSION);
     // So that desktops match the window to its installed menu entry and icon.
     Application.setDesktopFileName("voronoi");
-    // The toolkit has taken its own options by now.
-    const TCommandLine Line = ReadCommandLine(ArgumentsLeft(QCoreApplication::arguments()));
-    if (Line.Action == TCommandLine::TAction::Wrong) return Wrong(Line);
 
     TForm1 Form1(&Dialogs, &Messages);
     Form1.show();
