@@ -1,5 +1,6 @@
 #include "TDelaunay.h"
 
+#include "Beside.h"
 #include "WorkProgress.h"
 #include "MixHash.h"
 
@@ -116,9 +117,16 @@ std::vector<std::uint32_t> TDelaunay::InsertionOrder() const
                                              static_cast<std::uint32_t>((P.Y - MinY) >> Shift));
         Keyed[I] = {(Round << 32) | Key, static_cast<std::uint32_t>(I)};
     }
-    std::sort(Keyed.begin(), Keyed.end());
+    // Keys are distinct (the place breaks ties), so the halves sorted on
+    // two threads merge into the one order a single sort gives.
+    const auto Middle = Keyed.begin() + static_cast<std::ptrdiff_t>(Count / 2);
+    std::future<void> SecondHalf = Beside(Count, [Middle, &Keyed] { std::sort(Middle, Keyed.end()); });
+    std::sort(Keyed.begin(), Middle);
+    SecondHalf.get();
     std::vector<std::uint32_t> Order(Count);
-    for (std::size_t I = 0; I < Count; ++I) Order[I] = Keyed[I].second;
+    std::size_t I = 0;
+    for (auto A = Keyed.begin(), B = Middle; A != Middle || B != Keyed.end();)
+        Order[I++] = (B == Keyed.end() || (A != Middle && *A < *B) ? *A++ : *B++).second;
     return Order;
 }
 

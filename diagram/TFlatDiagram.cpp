@@ -1,5 +1,6 @@
 #include "TFlatDiagram.h"
 
+#include "Beside.h"
 #include "FarEnds.h"
 #include "MixHash.h"
 #include "TDelaunay.h"
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <future>
 #include <limits>
 
 namespace {
@@ -233,8 +233,8 @@ std::vector<ExactGeometry::TCentre> CircleCentres(const std::vector<TIntPoint>& 
         }
     };
     const std::size_t Middle = Triangles.size() / 2;
-    // Should Progress throw, the future waits for the thread before At goes.
-    std::future<void> SecondHalf = std::async(std::launch::async, WorkOut, Middle, Triangles.size(), TWorkProgress());
+    std::future<void> SecondHalf =
+        Beside(Triangles.size(), [&WorkOut, Middle, &Triangles] { WorkOut(Middle, Triangles.size(), {}); });
     WorkOut(0, Middle, Progress);
     SecondHalf.get();
     return At;

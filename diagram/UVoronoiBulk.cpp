@@ -3,11 +3,11 @@
 // diagram's own nodes and edges.
 #include "UVoronoi.h"
 
+#include "Beside.h"
 #include "TFlatDiagram.h"
 
 #include <algorithm>
 #include <functional>
-#include <future>
 #include <limits>
 
 namespace {
@@ -84,12 +84,12 @@ void TVoronoiDiagram::InsertPoints(const std::vector<TPointRecord>& Points, cons
 
 // The clearances, the generator index and the nodes' index are worked out
 // on other threads, beside the making of nodes and edges, which reads none
-// of them until the edges are made. Nodes and edges come from pools that serve one thread, so
-// only this one makes them. Should the build stop on the way, the futures
-// wait for their threads before what those read is freed.
+// of them until the edges are made. Nodes and edges come from pools that
+// serve one thread, so only this one makes them.
 void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TWorkProgress& Progress)
 {
-    std::future<std::vector<double>> Clearances = std::async(std::launch::async, ClearancesOf, std::cref(Flat));
+    const std::size_t Size = Flat.Generators.size();
+    std::future<std::vector<double>> Clearances = Beside(Size, [&Flat] { return ClearancesOf(Flat); });
     // Each cell's list of edges is made at its full length at once.
     std::vector<std::uint32_t> EdgeCount(Flat.Generators.size(), 0);
     for (const TFlatDiagram::TEdge& E : Flat.Edges)
@@ -109,8 +109,7 @@ void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TWorkProgress& Progr
     std::vector<TGenerator*> GeneratorAt;
     GeneratorAt.reserve(Flat.Generators.size());
     for (const auto& G : Generators) GeneratorAt.push_back(G.get());
-    std::future<void> Indexed =
-        std::async(std::launch::async, [this, &GeneratorAt] { GeneratorIndex.AddAll(GeneratorAt); });
+    std::future<void> Indexed = Beside(Size, [this, &GeneratorAt] { GeneratorIndex.AddAll(GeneratorAt); });
 
     const auto Generator = [&GeneratorAt](std::uint32_t I) {
         return I == TFlatDiagram::None ? nullptr : GeneratorAt[I];
@@ -127,7 +126,7 @@ void TVoronoiDiagram::Adopt(const TFlatDiagram& Flat, const TWorkProgress& Progr
         const TNodeExact Exact{N.Kind, {Generator(N.Sites[0]), Generator(N.Sites[1]), Generator(N.Sites[2])}};
         NodeAt.push_back(Nodes.AddUnindexed(std::make_unique<TUzel>(N.X, N.Y, Exact)));
     }
-    std::future<void> NodesIndexed = std::async(std::launch::async, [this] { Nodes.IndexAll(); });
+    std::future<void> NodesIndexed = Beside(Size, [this] { Nodes.IndexAll(); });
     Edges.Reserve(WithHeadroom(Flat.Edges.size()));
     const std::vector<double> Clearance = Clearances.get();
     for (std::size_t I = 0; I < Flat.Edges.size(); ++I) {
