@@ -8,7 +8,7 @@
 #include <future>
 #include <utility>
 
-inline constexpr std::size_t BesideFrom = 50000;
+inline constexpr std::size_t BesideFrom = 16384;
 
 template <class TWork>
 auto Beside(std::size_t Items, TWork&& Work)

@@ -123,6 +123,10 @@ TEST_P(TWholeSetTest, GivesTheDiagramOfOneInsertionAtATime)
     TValidation Options;
     Options.Exact = true;
     EXPECT_EQ(DiagramFaults(Whole, Options), "");
+    // A large set's clearances are worked out beside the build, from the
+    // flat arrays: each is the edge's own, bit for bit.
+    for (const THrana* E : Whole.Edges)
+        ASSERT_EQ(E->Clearance, TVoronoiDiagram::NearestToGenerators(E, nullptr, nullptr).Distance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, TWholeSetTest, testing::ValuesIn(SetCases()),
