@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "IntConvert.h"
+#include "MessageForm.h"
 
 #include <sys/stat.h>
 
@@ -20,7 +21,7 @@ std::string OpenErrorText(int Error)
     case EACCES:
     case EPERM: return "File access denied";
     case EISDIR: return "Is a folder, not a file";
-    default: return "I/O error " + std::to_string(Error);
+    default: return FillForm(MessageForm::InOutError, {std::to_string(Error)});
     }
 }
 
@@ -60,7 +61,7 @@ void TPointReader::Feed(std::string_view Bytes)
 void TPointReader::AddToLine(std::string_view Text)
 {
     if (Line.size() + Text.size() > MaxPointFileLine)
-        throw ELineTooLong("line longer than " + std::to_string(MaxPointFileLine) + " characters", LineNumber());
+        throw ELineTooLong(FillForm(MessageForm::LineLongerThan, {std::to_string(MaxPointFileLine)}), LineNumber());
     Line += Text;
 }
 

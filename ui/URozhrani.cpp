@@ -5,6 +5,7 @@
 
 #include "Errors.h"
 #include "Glyphs.h"
+#include "MessageForm.h"
 #include "Messages.h"
 #include "PointFile.h"
 #include "SafeSave.h"
@@ -70,7 +71,7 @@ private:
 // The text of an error box about a file: which file, then what went wrong.
 std::string FileErrorText(const std::string& FileName, const std::string& What)
 {
-    return "Cannot open \"" + QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString() + "\": " + What;
+    return FillForm(MessageForm::CannotOpen, {QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString(), What});
 }
 
 // Keeps the last information instead of showing it, for a search that runs
@@ -104,7 +105,7 @@ std::string ScenePng(TVoronoiDiagram& Diagram, TAStar* Route, const TView& View,
     QBuffer Buffer(&Bytes);
     Buffer.open(QIODevice::WriteOnly);
     if (!Canvas.Image().save(&Buffer, "PNG"))
-        throw EInOutError("Cannot save \"" + FileName + "\": the picture cannot be made into PNG");
+        throw EInOutError(FillForm(MessageForm::CannotSave, {FileName, "the picture cannot be made into PNG"}));
     return Bytes.toStdString();
 }
 

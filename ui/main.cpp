@@ -5,6 +5,7 @@
 #include "TApplication.h"
 #include "TQtDialogs.h"
 #include "TQtMessages.h"
+#include "Translations.h"
 #include "URozhrani.h"
 
 #include <QTimer>
@@ -59,6 +60,9 @@ int main(int argc, char** argv)
     // The toolkit has taken its own options by now.
     const TCommandLine Line = ReadCommandLine(ArgumentsLeft(QCoreApplication::arguments()));
     if (Line.Action == TCommandLine::TAction::Wrong) return Wrong(Line);
+
+    // The window speaks the user's language: Czech or English.
+    const TTranslations Translations(QLocale::system());
 
     TForm1 Form1(&Dialogs, &Messages);
     Form1.show();
