@@ -21,6 +21,9 @@ public:
     void setValue(int Value);
     // Called when Enter is pressed in the edit.
     std::function<void()> OnEnter;
+    // The tip while the text is in range; out of range, the tip tells the
+    // range.
+    void SetUsualToolTip(const QString& Text);
 
     void stepBy(int Steps) override;
     QValidator::State validate(QString& Input, int& Pos) const override;
@@ -33,4 +36,6 @@ protected:
 private:
     // Marks the edit when its text is out of range, and tells why.
     void ShowRange();
+
+    QString UsualToolTip;
 };

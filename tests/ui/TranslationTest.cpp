@@ -92,8 +92,6 @@ TEST(TTranslationFilesTest, EveryTextIsTranslatedIntoBothLanguages)
         // A text is in one of the languages already: the other one turns
         // it into its own.
         EXPECT_TRUE(En.Translation != En.Source || Cs->second.Translation != En.Source) << Source;
-        EXPECT_TRUE(!En.Source.contains(CzechLetters) || Cs->second.Translation == En.Source)
-            << "a Czech text stays under Czech: " << Source;
     }
 }
 

@@ -157,4 +157,209 @@
         <translation>Souřadnice je celé číslo od -2147483648 do 2147483647</translation>
     </message>
 </context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nový</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Otevřít…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Uložit j&amp;ako…</translation>
+    </message>
+    <message>
+        <source>&amp;Export picture…</source>
+        <translation>&amp;Exportovat obrázek…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Úpr&amp;avy</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zpět</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Z&amp;novu</translation>
+    </message>
+    <message>
+        <source>C&amp;lear route</source>
+        <translation>&amp;Smazat cestu</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Zobrazení</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Přiblížit</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Oddálit</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>Přizpůsobit o&amp;knu</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Skutečná velikost</translation>
+    </message>
+    <message>
+        <source>&amp;Clearance</source>
+        <translation>O&amp;dstup hran</translation>
+    </message>
+    <message>
+        <source>&amp;Delaunay triangulation</source>
+        <translation>Delaunayova &amp;triangulace</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Nápo&amp;věda</translation>
+    </message>
+    <message>
+        <source>&amp;About…</source>
+        <translation>&amp;O programu…</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Panel nástrojů</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Points: a click adds one, a drag moves one, a right click deletes one</source>
+        <translation>Body: kliknutím bod přidáte, tažením posunete, pravým tlačítkem smažete</translation>
+    </message>
+    <message>
+        <source>Start: a click places or moves the route's start</source>
+        <translation>Start: kliknutím umístíte nebo posunete začátek cesty</translation>
+    </message>
+    <message>
+        <source>Target: a click places or moves the route's target</source>
+        <translation>Cíl: kliknutím umístíte nebo posunete konec cesty</translation>
+    </message>
+    <message>
+        <source>Remove Start, Target and the route (Esc)</source>
+        <translation>Odstranit Start, Cíl a cestu (Esc)</translation>
+    </message>
+    <message>
+        <source>Clear route</source>
+        <translation>Smazat cestu</translation>
+    </message>
+    <message>
+        <source>The x coordinate of the point that Insert adds</source>
+        <translation>Souřadnice x bodu, který vloží tlačítko Vložit</translation>
+    </message>
+    <message>
+        <source>The y coordinate of the point that Insert adds</source>
+        <translation>Souřadnice y bodu, který vloží tlačítko Vložit</translation>
+    </message>
+    <message>
+        <source>Insert the point typed in x and y (Enter)</source>
+        <translation>Vložit bod zadaný v x a y (Enter)</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Robot radius in units of the plane: the route keeps at least this far from every point</source>
+        <translation>Poloměr robota v jednotkách roviny: cesta se drží alespoň tak daleko od každého bodu</translation>
+    </message>
+    <message>
+        <source>How near the edges come to the points they keep apart, in units of the plane</source>
+        <translation>Jak blízko se hrany přibližují k bodům, které oddělují, v jednotkách roviny</translation>
+    </message>
+    <message>
+        <source>Clearance:</source>
+        <translation>Odstup:</translation>
+    </message>
+    <message>
+        <source>length %1, clearance %2</source>
+        <translation>délka %1; odstup %2</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez názvu</translation>
+    </message>
+    <message>
+        <source> A coordinate is a whole number from -2147483648 to 2147483647 </source>
+        <translation> Souřadnice je celé číslo od -2147483648 do 2147483647 </translation>
+    </message>
+    <message>
+        <source> Tool bar </source>
+        <translation> Nástroje pro body a cestu </translation>
+    </message>
+    <message>
+        <source> Pomocí tohoto tlačítka vložíte bod </source>
+        <comment>the point tool</comment>
+        <translation> Pomocí tohoto tlačítka vložíte bod </translation>
+    </message>
+    <message>
+        <source> Pomocí tohoto tlačítka vložíte Start </source>
+        <translation> Pomocí tohoto tlačítka vložíte Start </translation>
+    </message>
+    <message>
+        <source> Pomocí tohoto tlačítka vložíte Cíl </source>
+        <translation> Pomocí tohoto tlačítka vložíte Cíl </translation>
+    </message>
+    <message>
+        <source> Remove Start, Target and the route </source>
+        <translation> Odstraní Start, Cíl a cestu </translation>
+    </message>
+    <message>
+        <source> The x of the point to insert </source>
+        <translation> Souřadnice x vkládaného bodu </translation>
+    </message>
+    <message>
+        <source> The y of the point to insert </source>
+        <translation> Souřadnice y vkládaného bodu </translation>
+    </message>
+    <message>
+        <source> Pomocí tohoto tlačítka vložíte bod </source>
+        <comment>Insert</comment>
+        <translation> Vloží bod zadaný v x a y </translation>
+    </message>
+    <message>
+        <source> The robot's radius, in plane units </source>
+        <translation> Poloměr robota v jednotkách roviny </translation>
+    </message>
+    <message>
+        <source> Status bar</source>
+        <translation> Nápověda, poloha a údaje o cestě </translation>
+    </message>
+    <message>
+        <source> Paint box </source>
+        <translation> Klikem přidáte bod, tahem ho posunete </translation>
+    </message>
+    <message>
+        <source> Click to place Start </source>
+        <translation> Kliknutím umístíte Start </translation>
+    </message>
+    <message>
+        <source> Click to place Target </source>
+        <translation> Kliknutím umístíte Cíl </translation>
+    </message>
+</context>
 </TS>

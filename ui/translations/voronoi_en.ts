@@ -157,4 +157,209 @@
         <translation>A coordinate is a whole number from -2147483648 to 2147483647</translation>
     </message>
 </context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>&amp;Export picture…</source>
+        <translation>&amp;Export picture…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>C&amp;lear route</source>
+        <translation>C&amp;lear route</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Fit</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Actual size</translation>
+    </message>
+    <message>
+        <source>&amp;Clearance</source>
+        <translation>&amp;Clearance</translation>
+    </message>
+    <message>
+        <source>&amp;Delaunay triangulation</source>
+        <translation>&amp;Delaunay triangulation</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About…</source>
+        <translation>&amp;About…</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation>Tool bar</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Points: a click adds one, a drag moves one, a right click deletes one</source>
+        <translation>Points: a click adds one, a drag moves one, a right click deletes one</translation>
+    </message>
+    <message>
+        <source>Start: a click places or moves the route's start</source>
+        <translation>Start: a click places or moves the route's start</translation>
+    </message>
+    <message>
+        <source>Target: a click places or moves the route's target</source>
+        <translation>Target: a click places or moves the route's target</translation>
+    </message>
+    <message>
+        <source>Remove Start, Target and the route (Esc)</source>
+        <translation>Remove Start, Target and the route (Esc)</translation>
+    </message>
+    <message>
+        <source>Clear route</source>
+        <translation>Clear route</translation>
+    </message>
+    <message>
+        <source>The x coordinate of the point that Insert adds</source>
+        <translation>The x coordinate of the point that Insert adds</translation>
+    </message>
+    <message>
+        <source>The y coordinate of the point that Insert adds</source>
+        <translation>The y coordinate of the point that Insert adds</translation>
+    </message>
+    <message>
+        <source>Insert the point typed in x and y (Enter)</source>
+        <translation>Insert the point typed in x and y (Enter)</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Robot radius in units of the plane: the route keeps at least this far from every point</source>
+        <translation>Robot radius in units of the plane: the route keeps at least this far from every point</translation>
+    </message>
+    <message>
+        <source>How near the edges come to the points they keep apart, in units of the plane</source>
+        <translation>How near the edges come to the points they keep apart, in units of the plane</translation>
+    </message>
+    <message>
+        <source>Clearance:</source>
+        <translation>Clearance:</translation>
+    </message>
+    <message>
+        <source>length %1, clearance %2</source>
+        <translation>length %1, clearance %2</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source> A coordinate is a whole number from -2147483648 to 2147483647 </source>
+        <translation> A coordinate is a whole number from -2147483648 to 2147483647 </translation>
+    </message>
+    <message>
+        <source> Tool bar </source>
+        <translation> Tools for the points and the route </translation>
+    </message>
+    <message>
+        <source> Pomocí tohoto tlačítka vložíte bod </source>
+        <comment>the point tool</comment>
+        <translation> Point tool: add, move, delete points </translation>
+    </message>
+    <message>
+        <source> Pomocí tohoto tlačítka vložíte Start </source>
+        <translation> Start tool: place the route's start </translation>
+    </message>
+    <message>
+        <source> Pomocí tohoto tlačítka vložíte Cíl </source>
+        <translation> Target tool: place the route's end </translation>
+    </message>
+    <message>
+        <source> Remove Start, Target and the route </source>
+        <translation> Remove Start, Target and the route </translation>
+    </message>
+    <message>
+        <source> The x of the point to insert </source>
+        <translation> The x of the point to insert </translation>
+    </message>
+    <message>
+        <source> The y of the point to insert </source>
+        <translation> The y of the point to insert </translation>
+    </message>
+    <message>
+        <source> Pomocí tohoto tlačítka vložíte bod </source>
+        <comment>Insert</comment>
+        <translation> Insert the point typed in x and y </translation>
+    </message>
+    <message>
+        <source> The robot's radius, in plane units </source>
+        <translation> The robot's radius, in plane units </translation>
+    </message>
+    <message>
+        <source> Status bar</source>
+        <translation> Hint, position and the route's figures </translation>
+    </message>
+    <message>
+        <source> Paint box </source>
+        <translation> Click to add a point, drag to move it </translation>
+    </message>
+    <message>
+        <source> Click to place Start </source>
+        <translation> Click to place Start </translation>
+    </message>
+    <message>
+        <source> Click to place Target </source>
+        <translation> Click to place Target </translation>
+    </message>
+</context>
 </TS>
