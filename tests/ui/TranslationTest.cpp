@@ -3,12 +3,11 @@
 // locale, and messages made from forms come out translated whole.
 #include "MessageForm.h"
 #include "MessageTranslation.h"
+#include "TranslationFiles.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -19,31 +18,6 @@
 #include <vector>
 
 namespace {
-
-struct TTsEntry {
-    QString Context, Source, Comment, Translation, Type;
-};
-
-std::vector<TTsEntry> ReadTs(const QString& Language)
-{
-    QFile File(QStringLiteral(VORONOI_TRANSLATIONS_DIR "/voronoi_%1.ts").arg(Language));
-    EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << File.fileName().toStdString();
-    std::vector<TTsEntry> Entries;
-    QString Context;
-    QXmlStreamReader Xml(&File);
-    while (!Xml.atEnd()) {
-        if (Xml.readNext() != QXmlStreamReader::StartElement) continue;
-        const QString Name = Xml.name().toString();
-        if (Name == u"message") Entries.push_back({Context, {}, {}, {}, {}});
-        if (Name == u"translation") Entries.back().Type = Xml.attributes().value("type").toString();
-        if (Name == u"name") Context = Xml.readElementText();
-        if (Name == u"source") Entries.back().Source = Xml.readElementText();
-        if (Name == u"comment") Entries.back().Comment = Xml.readElementText();
-        if (Name == u"translation") Entries.back().Translation = Xml.readElementText();
-    }
-    EXPECT_FALSE(Xml.hasError()) << Xml.errorString().toStdString();
-    return Entries;
-}
 
 using TKey = std::tuple<QString, QString, QString>;
 
@@ -56,8 +30,6 @@ std::map<TKey, TTsEntry> ByKey(const std::vector<TTsEntry>& Entries)
     }
     return Keyed;
 }
-
-const QRegularExpression CzechLetters(QStringLiteral("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]"));
 
 std::set<QString> Placeholders(const QString& Text)
 {
