@@ -650,6 +650,10 @@ void TForm1::UpdateControls()
     Undo1->setEnabled(Controls.UndoEnabled);
     Redo1->setEnabled(Controls.RedoEnabled);
     SetPanelText(4, RouteFigures());
+    // The drawing area's hint is for the tool chosen, which a click there
+    // may have changed under the mouse.
+    for (const TTool Tool : {TTool::Point, TTool::Start, TTool::Target})
+        if (PanelText(1) == PaintBoxHint(Tool)) SetPanelText(1, PaintBoxHint());
 
     const QString Name = FileName.empty() ? tr("Untitled")
                                           : QFileInfo(QFile::decodeName(QByteArray::fromStdString(FileName))).fileName();
@@ -1174,9 +1178,9 @@ QString TForm1::HintOf(const QObject* Control) const
     return {};
 }
 
-QString TForm1::PaintBoxHint() const
+QString TForm1::PaintBoxHint(TTool Tool)
 {
-    switch (State.Tool) {
+    switch (Tool) {
     case TTool::Point: return tr(" Paint box ");
     case TTool::Start: return tr(" Click to place Start ");
     case TTool::Target: return tr(" Click to place Target ");

@@ -179,7 +179,8 @@ public:
     // bar; empty for anything else. The drawing area's hint is for the tool
     // chosen.
     QString HintOf(const QObject* Control) const;
-    QString PaintBoxHint() const;
+    QString PaintBoxHint() const { return PaintBoxHint(State.Tool); }
+    static QString PaintBoxHint(TTool Tool);
     // What the legend of the clearance view shows: each band's colour with
     // the clearances it stands for, as plain text ("5–10").
     struct TLegendEntry {

@@ -485,6 +485,19 @@ INSTANTIATE_TEST_SUITE_P(Languages, TWindowHintTest,
                                            THintLanguage{"Czech", "cs", "Cíl", "oloměr"}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+TEST_F(TWindowTest, TheDrawingAreasHintFollowsTheToolAClickThereChooses)
+{
+    Form->SpeedButton3->click();
+    MoveOver(Form->PaintBox1, 100, 100);
+    EXPECT_EQ(Form->PanelText(1), " Click to place Start ");
+    // Start placed: the Target tool is chosen, and the mouse has not moved.
+    Click(100, 100);
+    ASSERT_TRUE(Form->SpeedButton4->isChecked());
+    EXPECT_EQ(Form->PanelText(1), " Click to place Target ");
+    Click(300, 200);
+    EXPECT_EQ(Form->PanelText(1), " Click to place Target ");
+}
+
 // --- Menus, About, errors ---------------------------------------------------------------
 
 TEST_F(TWindowTest, MenusKeepTheirCaptionsAndHaveTheUsualKeys)
