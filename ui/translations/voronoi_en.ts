@@ -362,4 +362,13 @@
         <translation> Click to place Target </translation>
     </message>
 </context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <extracomment>The file dialogs' type of a folder, which Qt's own Czech translation has only under QFileDialog, where Qt 5 asked for it</extracomment>
+        <translation>Folder</translation>
+    </message>
+</context>
 </TS>
