@@ -41,9 +41,9 @@ inline constexpr TMessageForm NoWayForRobot{
 } // namespace MessageForm
 
 inline constexpr std::array AllMessageForms{
-    &MessageForm::CannotOpen,   &MessageForm::CannotSave,       &MessageForm::NotAnInteger,
+    &MessageForm::CannotOpen,     &MessageForm::CannotSave,       &MessageForm::NotAnInteger,
     &MessageForm::LineLongerThan, &MessageForm::LineIsLongerThan, &MessageForm::InOutError,
-    &MessageForm::BytesWritten, &MessageForm::NoWayForRobot,
+    &MessageForm::BytesWritten,   &MessageForm::NoWayForRobot,
 };
 
 // Form's text with %N (%1 to %9) replaced by the N-th of Parts, in one pass:

@@ -34,10 +34,11 @@ void SaveFileSafely(const std::string& FileName, const std::string& Bytes)
     const qint64 Written = File.write(Bytes.data(), Size);
     if (Written != Size) {
         const int Error = errno;
+        const QString ShortWrite = QString::fromStdString(
+            FillForm(MessageForm::BytesWritten, {std::to_string(Written), std::to_string(Size)}));
         const QString Reason = File.error() != QFileDevice::NoError && Error == 0 ? File.errorString()
                                : Error != 0 ? QString::fromLocal8Bit(std::strerror(Error))
-                                            : QString::fromStdString(FillForm(MessageForm::BytesWritten,
-                                                                                              {std::to_string(Written), std::to_string(Size)}));
+                                            : ShortWrite;
         File.cancelWriting();
         Fail(Name, Reason);
     }

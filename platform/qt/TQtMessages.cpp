@@ -8,8 +8,7 @@
 void TQtMessages::Warning(const std::string& Text)
 {
     QMessageBox Box(QMessageBox::Warning, QCoreApplication::translate("TQtMessages", "Warning"), TranslatedMessage(Text),
-                    QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    QMessageBox::Ok, QApplication::activeWindow());
     Box.exec();
 }
 
