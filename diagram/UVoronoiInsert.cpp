@@ -11,6 +11,8 @@
 
 namespace {
 
+// Worded as the program always has; the window shows it translated (see
+// MessageForm.h).
 const char* const MoreCrossingsText = "Chyba,nasel jsem vice pruseciku";
 
 using Int128 = __int128;

@@ -1,12 +1,13 @@
 #include "IntConvert.h"
 
 #include "Errors.h"
+#include "MessageForm.h"
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& Text)
 {
-    throw EConvertError("'" + QuotableText(Text) + "' is not a valid integer value");
+    throw EConvertError(FillForm(MessageForm::NotAnInteger, {QuotableText(Text)}));
 }
 
 int HexDigit(char C)

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "IntConvert.h"
+#include "MessageForm.h"
 
 #include <sys/stat.h>
 
@@ -20,7 +21,7 @@ std::string OpenErrorText(int Error)
     case EACCES:
     case EPERM: return "File access denied";
     case EISDIR: return "Is a folder, not a file";
-    default: return "I/O error " + std::to_string(Error);
+    default: return FillForm(MessageForm::InOutError, {std::to_string(Error)});
     }
 }
 
@@ -54,8 +55,7 @@ void TPointReader::Feed(std::string_view Bytes)
         const bool WasAfterCr = AfterCr;
         AfterCr = C == '\r';
         if (C == '\0')
-            throw ENotPointFile("not a point file: line " + std::to_string(LineNumber()) + " holds a NUL byte",
-                                LineNumber());
+            throw ENotPointFile(FillForm(MessageForm::NulByte, {std::to_string(LineNumber())}), LineNumber());
         if (C == '\x1a') {
             if (!AfterMark) EndRecords();
             AfterMark = true;
@@ -73,15 +73,13 @@ void TPointReader::TakeText(std::string_view Text)
     }
     // Only blank space may follow the mark; it is counted, never held.
     if (Text.find_first_not_of(" \t") != std::string_view::npos)
-        throw ENotPointFile("not a point file: text follows the end mark (Ctrl-Z) on line " +
-                                std::to_string(LineNumber()),
-                            LineNumber());
+        throw ENotPointFile(FillForm(MessageForm::TextAfterEnd, {std::to_string(LineNumber())}), LineNumber());
 }
 
 void TPointReader::AddToLine(std::string_view Text)
 {
     if (Line.size() + Text.size() > MaxPointFileLine)
-        throw ELineTooLong("line longer than " + std::to_string(MaxPointFileLine) + " characters", LineNumber());
+        throw ELineTooLong(FillForm(MessageForm::LineLongerThan, {std::to_string(MaxPointFileLine)}), LineNumber());
     Line += Text;
 }
 

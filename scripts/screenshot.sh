@@ -27,8 +27,8 @@ trap '[ -n "$program" ] && kill $program 2>/dev/null || true' EXIT
 start() { # a fresh window; sets window, top (the drawing area's top)
   ./build/release/ui/voronoi &
   program=$!
-  # The title is "Untitled - Voronoi diagrams" until a file is saved.
-  window=$(xdotool search --sync --onlyvisible --name 'Voronoi diagrams$' | head -1)
+  # The title is "Untitled - Voronoi Diagram" until a file is saved.
+  window=$(xdotool search --sync --onlyvisible --name 'Voronoi Diagram$' | head -1)
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$window")"
   # The drawing area (784 x 484) sits right above the 19-pixel status bar.

@@ -1,6 +1,7 @@
 #include "UAStar.h"
 
 #include "Canvas.h"
+#include "MessageForm.h"
 #include "Messages.h"
 #include "ScreenLine.h"
 
@@ -11,6 +12,8 @@
 
 namespace {
 
+// The search's outcomes as the program has always worded them: voronoi-cli
+// prints them so, and the window translates them (see MessageForm.h).
 const char* const NoRouteText = "Cesta nenalezena";
 const char* const OneNodeText = "Cesta nebyla nalezena";
 
@@ -102,8 +105,7 @@ void TAStar::Search(TUzel* S, TUzel* T)
     if (Found) {
         DrawPath();
     } else if (Robot.Radius > 0.0) {
-        Messages->Information(std::string(NoRouteText) + "\n\nNo way between Start and Target is wide enough for a robot of radius " +
-                              Fixed(Robot.Radius) + ".");
+        Messages->Information(std::string(NoRouteText) + "\n\n" + FillForm(MessageForm::NoWayForRobot, {Fixed(Robot.Radius)}));
     } else {
         Messages->Information(NoRouteText);
     }

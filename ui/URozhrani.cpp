@@ -5,6 +5,7 @@
 
 #include "Errors.h"
 #include "Glyphs.h"
+#include "MessageForm.h"
 #include "Messages.h"
 #include "PointFile.h"
 #include "SafeSave.h"
@@ -24,9 +25,13 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -38,6 +43,11 @@
 
 namespace {
 
+// The program's one name, in every language.
+const QString ProgramName = QStringLiteral("Voronoi Diagram");
+
+// The texts below reach the user through the dialogs and messages, which
+// show them translated (context "Message").
 const char* const SaveChangeText = "Save change?";
 
 const char* const OnePixelText = "Cesta nebyla nalezena\n\nStart and Target are on one pixel.";
@@ -61,6 +71,26 @@ void FitLabel(QLabel* Label, int Width)
     Label->setFixedSize(qMax(Width, Label->sizeHint().width()), 22);
 }
 
+// A status bar panel whose text, when the panel is narrower than it, ends
+// in "…" where it is cut, so that a hint cut short shows as cut. text()
+// stays the whole text.
+class TElidingPanel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter Painter(this);
+        drawFrame(&Painter);
+        // As QLabel sets a framed text in.
+        const QRect Area = contentsRect().adjusted(fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2, 0, 0, 0);
+        style()->drawItemText(&Painter, Area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), fontMetrics().elidedText(text(), Qt::ElideRight, Area.width()),
+                              foregroundRole());
+    }
+};
+
 // Shows the hourglass for as long as it lives, errors included.
 class TWaitCursor {
 public:
@@ -76,7 +106,7 @@ private:
 // The text of an error box about a file: which file, then what went wrong.
 std::string FileErrorText(const std::string& FileName, const std::string& What)
 {
-    return "Cannot open \"" + QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString() + "\": " + What;
+    return FillForm(MessageForm::CannotOpen, {QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString(), What});
 }
 
 // Keeps the last information instead of showing it, for a search that runs
@@ -99,8 +129,8 @@ struct TWorkStopped {};
 // read: the records before it have been read.
 std::string LineErrorText(const std::string& FileName, std::uint64_t Line, const std::string& What)
 {
-    return "Cannot read \"" + QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString() +
-           "\" past line " + std::to_string(Line) + ": " + What;
+    return FillForm(MessageForm::CannotReadPast,
+                    {QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString(), std::to_string(Line), What});
 }
 
 // The picture of the scene as the drawing area paints it, as a PNG file's
@@ -119,7 +149,7 @@ std::string ScenePng(TVoronoiDiagram& Diagram, TAStar* Route, const TView& View,
     QBuffer Buffer(&Bytes);
     Buffer.open(QIODevice::WriteOnly);
     if (!Canvas.Image().save(&Buffer, "PNG"))
-        throw EInOutError("Cannot save \"" + FileName + "\": the picture cannot be made into PNG");
+        throw EInOutError(FillForm(MessageForm::CannotSave, {FileName, "the picture cannot be made into PNG"}));
     return Bytes.toStdString();
 }
 
@@ -149,11 +179,16 @@ TForm1::TForm1(TDialogs* Dialogs, TMessages* Messages, QWidget* Parent)
     Font.setPixelSize(11);
     setFont(Font);
 
+    // The dialogs' texts are shown translated (context "Message").
     SaveDialog1.Kind = TFileDialogKind::fdSave;
-    SaveDialog1.Filter = "Data|*.txt";
+    SaveDialog1.Title = "Save As";
+    SaveDialog1.Filter = "Point files|*.txt";
     SaveDialog1.DefaultExt = "*.txt";
     OpenDialog1.Kind = TFileDialogKind::fdOpen;
+    OpenDialog1.Title = "Open";
+    OpenDialog1.Filter = "Point files|*.txt|All files|*";
     ExportDialog1.Kind = TFileDialogKind::fdSave;
+    ExportDialog1.Title = "Export picture";
     ExportDialog1.Filter = "PNG image|*.png|SVG picture|*.svg";
     ExportDialog1.DefaultExt = "png";
 
@@ -184,27 +219,27 @@ TForm1::~TForm1()
 
 void TForm1::CreateActions()
 {
-    New1 = new QAction("&New", this);
+    New1 = new QAction(tr("&New"), this);
     New1->setShortcut(QKeySequence::New);
     connect(New1, &QAction::triggered, this, Guarded(&TForm1::New1Click));
 
-    Open1 = new QAction("&Open ...", this);
+    Open1 = new QAction(tr("&Open…"), this);
     Open1->setShortcut(QKeySequence::Open);
     connect(Open1, &QAction::triggered, this, Guarded(&TForm1::Open1Click));
 
-    Save1 = new QAction("&Save", this);
+    Save1 = new QAction(tr("&Save"), this);
     Save1->setShortcut(QKeySequence::Save);
     connect(Save1, &QAction::triggered, this, Guarded(&TForm1::Save1Click));
 
-    SaveAs1 = new QAction("Save &As ...", this);
+    SaveAs1 = new QAction(tr("Save &As…"), this);
     SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(SaveAs1, &QAction::triggered, this, Guarded(&TForm1::SaveAs1Click));
 
-    ExportPicture1 = new QAction("&Export picture ...", this);
+    ExportPicture1 = new QAction(tr("&Export picture…"), this);
     connect(ExportPicture1, &QAction::triggered, this, Guarded(&TForm1::ExportPicture1Click));
 
     // Close ends the program, so both the closing and the quitting keys do.
-    Close1 = new QAction("&Close", this);
+    Close1 = new QAction(tr("&Close"), this);
     // Ctrl+W and Ctrl+Q on every desktop, and the desktop's own keys too.
     QList<QKeySequence> CloseKeys{QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)};
     for (const QKeySequence& Key :
@@ -213,61 +248,63 @@ void TForm1::CreateActions()
     Close1->setShortcuts(CloseKeys);
     connect(Close1, &QAction::triggered, this, Guarded(&TForm1::Close1Click));
 
-    Undo1 = new QAction("&Undo", this);
+    Undo1 = new QAction(tr("&Undo"), this);
     Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(Undo1, &QAction::triggered, this, Guarded(&TForm1::Undo1Click));
 
-    Redo1 = new QAction("&Redo", this);
+    Redo1 = new QAction(tr("&Redo"), this);
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(Redo1, &QAction::triggered, this, Guarded(&TForm1::Redo1Click));
 
-    ClearRoute1 = new QAction("C&lear route", this);
+    ClearRoute1 = new QAction(tr("C&lear route"), this);
     ClearRoute1->setShortcut(QKeySequence(Qt::Key_Escape));
+    // The Clear route button shows the action, and so its tip.
+    ClearRoute1->setToolTip(tr("Remove Start, Target and the route (Esc)"));
     connect(ClearRoute1, &QAction::triggered, this, Guarded(&TForm1::ClearRouteClick));
 
-    Clearance1 = new QAction("&Clearance", this);
+    Clearance1 = new QAction(tr("&Clearance"), this);
     Clearance1->setCheckable(true);
     connect(Clearance1, &QAction::triggered, this, Guarded(&TForm1::Clearance1Click));
 
     // Ctrl+= too, which is Ctrl++ without Shift on many keyboards.
-    ZoomIn1 = new QAction("Zoom &in", this);
+    ZoomIn1 = new QAction(tr("Zoom &in"), this);
     ZoomIn1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(ZoomIn1, &QAction::triggered, this, Guarded(&TForm1::ZoomIn1Click));
 
-    ZoomOut1 = new QAction("Zoom &out", this);
+    ZoomOut1 = new QAction(tr("Zoom &out"), this);
     ZoomOut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     connect(ZoomOut1, &QAction::triggered, this, Guarded(&TForm1::ZoomOut1Click));
 
-    Fit1 = new QAction("&Fit", this);
+    Fit1 = new QAction(tr("&Fit"), this);
     Fit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(Fit1, &QAction::triggered, this, Guarded(&TForm1::Fit1Click));
 
-    ActualSize1 = new QAction("&Actual size", this);
+    ActualSize1 = new QAction(tr("&Actual size"), this);
     ActualSize1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
     connect(ActualSize1, &QAction::triggered, this, Guarded(&TForm1::ActualSize1Click));
 
-    Delaunay1 = new QAction("&Delaunay triangulation", this);
+    Delaunay1 = new QAction(tr("&Delaunay triangulation"), this);
     Delaunay1->setCheckable(true);
     connect(Delaunay1, &QAction::triggered, this, Guarded(&TForm1::Delaunay1Click));
 
-    About1 = new QAction("&About ...", this);
+    About1 = new QAction(tr("&About…"), this);
     connect(About1, &QAction::triggered, this, Guarded(&TForm1::About1Click));
 }
 
 void TForm1::CreateMenus()
 {
-    File1 = menuBar()->addMenu("&File");
+    File1 = menuBar()->addMenu(tr("&File"));
     File1->addAction(New1);
     File1->addAction(Open1);
     File1->addAction(Save1);
     File1->addAction(SaveAs1);
     File1->addAction(ExportPicture1);
     File1->addAction(Close1);
-    Edit1 = menuBar()->addMenu("&Edit");
+    Edit1 = menuBar()->addMenu(tr("&Edit"));
     Edit1->addAction(Undo1);
     Edit1->addAction(Redo1);
     Edit1->addAction(ClearRoute1);
-    View1 = menuBar()->addMenu("&View");
+    View1 = menuBar()->addMenu(tr("&View"));
     View1->addAction(ZoomIn1);
     View1->addAction(ZoomOut1);
     View1->addAction(Fit1);
@@ -275,7 +312,7 @@ void TForm1::CreateMenus()
     View1->addSeparator();
     View1->addAction(Clearance1);
     View1->addAction(Delaunay1);
-    Help1 = menuBar()->addMenu("&Help");
+    Help1 = menuBar()->addMenu(tr("&Help"));
     Help1->addAction(About1);
 }
 
@@ -288,8 +325,7 @@ QToolButton* TForm1::AddSpeedButton(const QPixmap& Glyph, int Width, const QStri
     Button->setAutoRaise(true);
     Button->setCursor(Qt::PointingHandCursor);
     Button->setToolTip(ToolTip);
-    Button->setMouseTracking(true);
-    Button->installEventFilter(this);
+    WatchMoves(Button);
     ToolBar1->addWidget(Button);
     return Button;
 }
@@ -298,64 +334,85 @@ void TForm1::AddGap(int Width)
 {
     auto* Gap = new QWidget(ToolBar1);
     Gap->setFixedSize(Width, 22);
+    // A gap is the bar's own free space, whose hint shows over it.
+    Gap->setAttribute(Qt::WA_TransparentForMouseEvents);
     ToolBar1->addWidget(Gap);
+}
+
+// The label before an edit, with the edit's hint.
+QLabel* TForm1::AddEditLabel(const QString& Text, int Width, QWidget* Edit)
+{
+    QFont LabelFont = font();
+    LabelFont.setPixelSize(13);
+    auto* Label = new QLabel(Text, ToolBar1);
+    Label->setFont(LabelFont);
+    Label->setBuddy(Edit);
+    FitLabel(Label, Width);
+    WatchMoves(Label);
+    ToolBar1->addWidget(Label);
+    AddGap(8);
+    return Label;
+}
+
+void TForm1::WatchMoves(QWidget* Control)
+{
+    Control->setMouseTracking(true);
+    Control->installEventFilter(this);
+    // An edit's text field covers most of it.
+    if (auto* Edit = Control->findChild<QLineEdit*>()) {
+        Edit->setMouseTracking(true);
+        Edit->installEventFilter(this);
+    }
 }
 
 void TForm1::CreateToolBar()
 {
-    ToolBar1 = addToolBar("Tool bar");
+    ToolBar1 = addToolBar(tr("Tool bar"));
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
     ToolBar1->setFixedHeight(41);
     ToolBar1->setContentsMargins(0, 0, 0, 0);
     ToolBar1->layout()->setSpacing(0);
-    ToolBar1->setMouseTracking(true);
-    ToolBar1->installEventFilter(this);
-
-    QFont LabelFont = font();
-    LabelFont.setPixelSize(13);
+    WatchMoves(ToolBar1);
 
     AddGap(10);
-    SpeedButton1 = AddSpeedButton(PointGlyph(), 30, "Points: a click adds one, a drag moves one, a right click deletes one");
+    SpeedButton1 =
+        AddSpeedButton(PointGlyph(), 30, tr("Points: a click adds one, a drag moves one, a right click deletes one"));
     SpeedButton1->setCheckable(true);
     connect(SpeedButton1, &QToolButton::clicked, this, Guarded(&TForm1::SpeedButton1Click));
     AddGap(10);
-    SpeedButton3 = AddSpeedButton(StartGlyph(), 30, "Start: a click places or moves the route's start");
+    SpeedButton3 = AddSpeedButton(StartGlyph(), 30, tr("Start: a click places or moves the route's start"));
     SpeedButton3->setCheckable(true);
     connect(SpeedButton3, &QToolButton::clicked, this, Guarded(&TForm1::SpeedButton3Click));
     AddGap(10);
-    SpeedButton4 = AddSpeedButton(TargetGlyph(), 30, "Target: a click places or moves the route's target");
+    SpeedButton4 = AddSpeedButton(TargetGlyph(), 30, tr("Target: a click places or moves the route's target"));
     SpeedButton4->setCheckable(true);
     connect(SpeedButton4, &QToolButton::clicked, this, Guarded(&TForm1::SpeedButton4Click));
     AddGap(10);
-    SpeedButton6 = AddSpeedButton(QPixmap(), 80, "Remove Start, Target and the route (Esc)");
+    SpeedButton6 = AddSpeedButton(QPixmap(), 80, ClearRoute1->toolTip());
     SpeedButton6->setDefaultAction(ClearRoute1);
-    SpeedButton6->setText("Clear route");
+    SpeedButton6->setText(tr("Clear route"));
     SpeedButton6->setToolButtonStyle(Qt::ToolButtonTextOnly);
     AddGap(30);
 
-    Label3 = new QLabel("x :", ToolBar1);
-    Label3->setFont(LabelFont);
-    FitLabel(Label3, 12);
-    ToolBar1->addWidget(Label3);
-    AddGap(8);
     SpinEdit1 = new TSpinEdit(ToolBar1);
+    SpinEdit1->SetUsualToolTip(tr("The x coordinate of the point that Insert adds"));
+    Label3 = AddEditLabel("x :", 12, SpinEdit1);
     SpinEdit1->setFixedSize(SpinEdit1->sizeHint().width(), 22);
+    WatchMoves(SpinEdit1);
     ToolBar1->addWidget(SpinEdit1);
     AddGap(10);
 
-    Label4 = new QLabel("y :", ToolBar1);
-    Label4->setFont(LabelFont);
-    FitLabel(Label4, 13);
-    ToolBar1->addWidget(Label4);
-    AddGap(8);
     SpinEdit2 = new TSpinEdit(ToolBar1);
+    SpinEdit2->SetUsualToolTip(tr("The y coordinate of the point that Insert adds"));
+    Label4 = AddEditLabel("y :", 13, SpinEdit2);
     SpinEdit2->setFixedSize(SpinEdit2->sizeHint().width(), 22);
+    WatchMoves(SpinEdit2);
     ToolBar1->addWidget(SpinEdit2);
     AddGap(10);
 
-    SpeedButton5 = AddSpeedButton(InsertGlyph(), 60, "Insert the point typed in x and y (Enter)");
-    SpeedButton5->setText("Insert");
+    SpeedButton5 = AddSpeedButton(InsertGlyph(), 60, tr("Insert the point typed in x and y (Enter)"));
+    SpeedButton5->setText(tr("Insert"));
     SpeedButton5->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QFont Bold = font();
     Bold.setBold(true);
@@ -366,20 +423,18 @@ void TForm1::CreateToolBar()
         Edit->OnEnter = Guarded(&TForm1::SpeedButton5Click);
     AddGap(20);
 
-    Label5 = new QLabel("r :", ToolBar1);
-    Label5->setFont(LabelFont);
-    FitLabel(Label5, 12);
-    ToolBar1->addWidget(Label5);
-    AddGap(8);
     SpinEdit3 = new QSpinBox(ToolBar1);
+    Label5 = AddEditLabel("r :", 12, SpinEdit3);
     SpinEdit3->setRange(0, 1000000);
-    SpinEdit3->setSuffix(" px");
-    SpinEdit3->setToolTip("Robot radius: the route keeps at least this far from every point");
+    // Units of the plane, which are pixels only at actual size: the tip
+    // says so, and a unit beside the number would be wrong when zoomed.
+    SpinEdit3->setToolTip(tr("Robot radius in units of the plane: the route keeps at least this far from every point"));
     // A radius takes effect when it is complete (Enter, leaving the edit,
     // an arrow), not at every digit typed: each would search again, and a
     // radius half typed could pop up a box about a route not found.
     SpinEdit3->setKeyboardTracking(false);
     SpinEdit3->setFixedSize(SpinEdit3->sizeHint().width(), 22);
+    WatchMoves(SpinEdit3);
     ToolBar1->addWidget(SpinEdit3);
     connect(SpinEdit3, &QSpinBox::valueChanged, this, Guarded(&TForm1::SpinEdit3Change));
     AddGap(10);
@@ -402,26 +457,31 @@ void TForm1::CreateStatusBar()
 {
     StatusBar1 = statusBar();
     StatusBar1->setFixedHeight(19);
-    StatusBar1->setMouseTracking(true);
-    StatusBar1->installEventFilter(this);
-    // The hint panel gives way when the window narrows; the others keep
-    // room for their longest texts, the route's figures for those of a
-    // route across the screen (a longer one takes more when there is room).
-    const int FiguresWidth = fontMetrics().horizontalAdvance(" length 99999.9, clearance 9999.9 ");
-    const std::array<int, 5> Widths{150, 350, 110, 110, FiguresWidth};
+    WatchMoves(StatusBar1);
+    // The hint panel takes whatever room the others leave: they keep just
+    // the room of their longest texts, the name's, a coordinate's and the
+    // route's figures for a route across the screen (a longer route takes
+    // more when there is room). A hint reads from its start, and the hints
+    // of the tools differ only at their ends.
+    const std::array<QString, 5> Longest{ProgramName, {}, " x : -2147483648", " y : -2147483648",
+                                         " " + FiguresText(99999.9, QLocale().toString(9999.9, 'f', 1)) + " "};
     for (std::size_t I = 0; I < Panels.size(); ++I) {
-        Panels[I] = new QLabel(StatusBar1);
-        if (I == 1 || I == 4)
-            Panels[I]->setMinimumWidth(I == 1 ? 60 : Widths[I]);
-        else
-            Panels[I]->setFixedWidth(Widths[I]);
+        Panels[I] = I == 1 ? new TElidingPanel(StatusBar1) : new QLabel(StatusBar1);
         Panels[I]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        Panels[I]->setText(Longest[I]);
+        if (I == 1)
+            Panels[I]->setMinimumWidth(60);
+        else if (I == 4)
+            Panels[I]->setMinimumWidth(Panels[I]->sizeHint().width());
+        else
+            Panels[I]->setFixedWidth(Panels[I]->sizeHint().width());
+        Panels[I]->setText({});
         // The panels only show text: the mouse over them is over the bar,
         // whose hint then shows.
         Panels[I]->setAttribute(Qt::WA_TransparentForMouseEvents);
         StatusBar1->addWidget(Panels[I], I == 1 ? 1 : 0);
     }
-    SetPanelText(0, "Voronoi diagram");
+    SetPanelText(0, ProgramName);
     ShowNoPosition();
 }
 
@@ -429,13 +489,13 @@ void TForm1::CreateStatusBar()
 // takes its height from the drawing area, whose pixels keep their places.
 void TForm1::CreateLegendBar()
 {
-    ToolBar2 = new QToolBar("Legend", this);
+    ToolBar2 = new QToolBar(tr("Legend"), this);
     ToolBar2->setMovable(false);
     ToolBar2->setFloatable(false);
     addToolBar(Qt::BottomToolBarArea, ToolBar2);
     Legend = new QLabel(ToolBar2);
     Legend->setTextFormat(Qt::RichText);
-    Legend->setToolTip("How near the edges come to the points they keep apart, in pixels");
+    Legend->setToolTip(tr("How near the edges come to the points they keep apart, in units of the plane"));
     Legend->setText(LegendText());
     ToolBar2->addWidget(Legend);
 }
@@ -446,7 +506,7 @@ std::vector<TForm1::TLegendEntry> TForm1::LegendEntries() const
     // colour: the first range reaches up to the radius, and the ranges
     // wholly below it are gone.
     const double Radius = RobotRadius;
-    const auto Number = [](double Value) { return QString::number(Value, 'g', 10); };
+    const auto Number = [](double Value) { return QLocale().toString(Value, 'g', 10); };
     std::vector<TLegendEntry> Entries;
     for (int Band = 0; Band < TVoronoiDiagram::ClearanceBands; ++Band) {
         const bool Last = Band + 1 == TVoronoiDiagram::ClearanceBands;
@@ -464,7 +524,7 @@ std::vector<TForm1::TLegendEntry> TForm1::LegendEntries() const
 
 QString TForm1::LegendText() const
 {
-    QString Text = "Clearance:";
+    QString Text = tr("Clearance:");
     for (const TLegendEntry& Entry : LegendEntries()) {
         const QColor Colour = ToQColor(TVoronoiDiagram::ClearanceBandColour(Entry.Band));
         Text += QString(" &nbsp;<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
@@ -492,18 +552,16 @@ void TForm1::SetPanelText(int Index, const QString& Text)
 bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() != QEvent::MouseMove) return false;
-    void (TForm1::*Hint)() = nullptr;
-    if (Watched == ToolBar1) Hint = &TForm1::ToolBar1MouseMove;
-    else if (Watched == SpeedButton1) Hint = &TForm1::PointMouseMove;
-    else if (Watched == SpeedButton3) Hint = &TForm1::StartPointMouseMove;
-    else if (Watched == SpeedButton4) Hint = &TForm1::TargetPointMouseMove;
-    else if (Watched == SpeedButton5) Hint = &TForm1::InsPointMouseMove;
-    else if (Watched == StatusBar1) Hint = &TForm1::StatusBar1MouseMove;
-    if (!Hint) return false;
-    Guarded(Hint)();
-    // A button's move ends here: passed on to the tool bar, it would put the
-    // bar's hint over the button's.
-    return Watched != ToolBar1 && Watched != StatusBar1;
+    // With a button held, the move belongs to a press (a selection in an
+    // edit, a button pressed): it goes on as it is.
+    if (static_cast<QMouseEvent*>(Event)->buttons() != Qt::NoButton) return false;
+    const QString Hint = HintOf(Watched);
+    if (Hint.isEmpty()) return false;
+    SetPanelText(1, Hint);
+    // A move over a button or a label ends here: neither takes it, and passed
+    // on to the tool bar, it would put the bar's hint over theirs. The edits
+    // take their moves themselves.
+    return qobject_cast<QToolButton*>(Watched) || qobject_cast<QLabel*>(Watched);
 }
 
 // --- Window life ---------------------------------------------------------------------
@@ -582,8 +640,13 @@ QString TForm1::RouteFigures() const
     if (!AStar || AStar->PathList.empty()) return {};
     // No generator bounds a route in a diagram without any.
     const QString Clearance =
-        std::isinf(AStar->Clearance) ? QString("∞") : QString::number(AStar->Clearance, 'f', 1);
-    return "length " + QString::number(AStar->Length, 'f', 1) + ", clearance " + Clearance;
+        std::isinf(AStar->Clearance) ? QString("∞") : QLocale().toString(AStar->Clearance, 'f', 1);
+    return FiguresText(AStar->Length, Clearance);
+}
+
+QString TForm1::FiguresText(double Length, const QString& Clearance)
+{
+    return tr("length %1, clearance %2").arg(QLocale().toString(Length, 'f', 1), Clearance);
 }
 
 void TForm1::UpdateControls()
@@ -601,10 +664,14 @@ void TForm1::UpdateControls()
     Undo1->setEnabled(Controls.UndoEnabled);
     Redo1->setEnabled(Controls.RedoEnabled);
     SetPanelText(4, RouteFigures());
+    // The drawing area's hint is for the tool chosen, which a click there
+    // may have changed under the mouse.
+    for (const TTool Tool : {TTool::Point, TTool::Start, TTool::Target})
+        if (PanelText(1) == PaintBoxHint(Tool)) SetPanelText(1, PaintBoxHint());
 
-    const QString Name = FileName.empty() ? QString("Untitled")
+    const QString Name = FileName.empty() ? tr("Untitled")
                                           : QFileInfo(QFile::decodeName(QByteArray::fromStdString(FileName))).fileName();
-    setWindowTitle(Name + "[*] - Voronoi diagrams");
+    setWindowTitle(Name + "[*] - " + ProgramName);
     setWindowModified(Modified);
 }
 
@@ -636,7 +703,7 @@ void TForm1::SpeedButton5Click()
     const std::optional<int> X = SpinEdit1->Number();
     const std::optional<int> Y = SpinEdit2->Number();
     if (!X || !Y) {
-        SetPanelText(1, " A coordinate is a whole number from -2147483648 to 2147483647 ");
+        SetPanelText(1, tr(" A coordinate is a whole number from -2147483648 to 2147483647 "));
         return;
     }
     AddPoint(*X, *Y);
@@ -1022,7 +1089,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y)
 void TForm1::PaintBox1MouseMove(int X, int Y, Qt::MouseButtons Buttons)
 {
     ShowPosition(X, Y);
-    SetPanelText(1, " Paint box ");
+    SetPanelText(1, PaintBoxHint());
     PaintBox1->Canvas().SetPenMode(TPenMode::pmCopy);
     if (Drag == TDrag::Pan) {
         // A release missed elsewhere ends the hold.
@@ -1157,34 +1224,35 @@ void TForm1::PaintBox1Paint()
 
 // --- Hints -----------------------------------------------------------------------------
 
-void TForm1::ToolBar1MouseMove()
+// The hints of the first design, Czech ones and those that named the widget,
+// are the source texts still; the translations say what each control does.
+QString TForm1::HintOf(const QObject* Control) const
 {
-    SetPanelText(1, " Tool bar ");
+    // An edit's text field, and a label, stand for the edit.
+    if (qobject_cast<const QLineEdit*>(Control)) Control = Control->parent();
+    if (const auto* Label = qobject_cast<const QLabel*>(Control)) Control = Label->buddy();
+    if (!Control) return {};
+    if (Control == ToolBar1) return tr(" Tool bar ");
+    if (Control == SpeedButton1) return tr(" Pomocí tohoto tlačítka vložíte bod ", "the point tool");
+    if (Control == SpeedButton3) return tr(" Pomocí tohoto tlačítka vložíte Start ");
+    if (Control == SpeedButton4) return tr(" Pomocí tohoto tlačítka vložíte Cíl ");
+    if (Control == SpeedButton6) return tr(" Remove Start, Target and the route ");
+    if (Control == SpinEdit1) return tr(" The x of the point to insert ");
+    if (Control == SpinEdit2) return tr(" The y of the point to insert ");
+    if (Control == SpeedButton5) return tr(" Pomocí tohoto tlačítka vložíte bod ", "Insert");
+    if (Control == SpinEdit3) return tr(" The robot's radius, in plane units ");
+    if (Control == StatusBar1) return tr(" Status bar");
+    return {};
 }
 
-void TForm1::PointMouseMove()
+QString TForm1::PaintBoxHint(TTool Tool)
 {
-    SetPanelText(1, " Pomocí tohoto tlačítka vložíte bod ");
-}
-
-void TForm1::StartPointMouseMove()
-{
-    SetPanelText(1, " Pomocí tohoto tlačítka vložíte Start ");
-}
-
-void TForm1::TargetPointMouseMove()
-{
-    SetPanelText(1, " Pomocí tohoto tlačítka vložíte Cíl ");
-}
-
-void TForm1::InsPointMouseMove()
-{
-    SetPanelText(1, " Pomocí tohoto tlačítka vložíte bod ");
-}
-
-void TForm1::StatusBar1MouseMove()
-{
-    SetPanelText(1, " Status bar");
+    switch (Tool) {
+    case TTool::Point: return tr(" Paint box ");
+    case TTool::Start: return tr(" Click to place Start ");
+    case TTool::Target: return tr(" Click to place Target ");
+    }
+    return {};
 }
 
 void TForm1::About1Click()

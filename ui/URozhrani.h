@@ -21,6 +21,7 @@
 #include "UVoronoi.h"
 #include "WindowState.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointF>
@@ -43,6 +44,10 @@ class QToolBar;
 class QToolButton;
 
 class TForm1 final : public QMainWindow {
+    // The window's texts are translated in a context of its own (see
+    // Translations.h).
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     // Dialogs and Messages must outlive the window.
     TForm1(TDialogs* Dialogs, TMessages* Messages, QWidget* Parent = nullptr);
@@ -138,12 +143,6 @@ public:
     void Fit1Click();
     void ActualSize1Click();
     void Delaunay1Click();
-    void ToolBar1MouseMove();
-    void PointMouseMove();
-    void StartPointMouseMove();
-    void TargetPointMouseMove();
-    void InsPointMouseMove();
-    void StatusBar1MouseMove();
     void About1Click();
     void New1Click();
     void Open1Click();
@@ -174,8 +173,15 @@ public:
 
     // The generators as a list of points, in their order.
     std::vector<TPointRecord> Points() const;
-    // Panel 4 holds the route's figures.
+    // Panel 1 holds the hint, panel 4 the route's figures.
     QString PanelText(int Index) const;
+    // What the hint panel says over Control: what the control does, for
+    // each control of the tool bar, the bar's free space and the status
+    // bar; empty for anything else. The drawing area's hint is for the tool
+    // chosen.
+    QString HintOf(const QObject* Control) const;
+    QString PaintBoxHint() const { return PaintBoxHint(State.Tool); }
+    static QString PaintBoxHint(TTool Tool);
     // What the legend of the clearance view shows: each band's colour with
     // the clearances it stands for, as plain text ("5–10").
     struct TLegendEntry {
@@ -208,11 +214,15 @@ private:
     void CreatePaintBox();
     QToolButton* AddSpeedButton(const QPixmap& Glyph, int Width, const QString& ToolTip);
     void AddGap(int Width);
+    QLabel* AddEditLabel(const QString& Text, int Width, QWidget* Edit);
+    // Moves over Control show its hint.
+    void WatchMoves(QWidget* Control);
     void SetPanelText(int Index, const QString& Text);
     // LegendEntries as the legend's rich text.
     QString LegendText() const;
     // "length L, clearance C" after a found route, empty otherwise.
     QString RouteFigures() const;
+    static QString FiguresText(double Length, const QString& Clearance);
     // The narrowest width at which the tool bars, the legend's too, and the
     // status bar keep every control in sight.
     int SmallestWidth() const;

@@ -5,6 +5,7 @@
 #include "TApplication.h"
 #include "TQtDialogs.h"
 #include "TQtMessages.h"
+#include "Translations.h"
 #include "URozhrani.h"
 
 #include <QTimer>
@@ -61,6 +62,9 @@ int main(int argc, char** argv)
     Application.setApplicationVersion(VORONOI_VERSION);
     // So that desktops match the window to its installed menu entry and icon.
     Application.setDesktopFileName("voronoi");
+
+    // The window speaks the user's language: Czech or English.
+    const TTranslations Translations(QLocale::system());
 
     TForm1 Form1(&Dialogs, &Messages);
     Form1.show();

@@ -2,7 +2,9 @@
 // What the window asks of the user besides plain messages: the Yes/No/Cancel
 // prompt, the file dialogs, the wait cursor, the progress of long work, the
 // error box and the About box. The window reaches them only through this
-// interface, so tests can give the user's answers.
+// interface, so tests can give the user's answers. The texts it passes are
+// source texts of the context "Message", which the boxes show translated
+// (MessageTranslation.h in platform/qt).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,8 +19,11 @@ enum class TCursor { crDefault, crHourGlass };
 enum class TFileDialogKind { fdOpen, fdSave };
 
 // A file dialog's settings and, after a confirmed showing, its FileName.
+// Its texts are source texts, shown translated (MessageTranslation.h).
 struct TFileDialog {
     TFileDialogKind Kind = TFileDialogKind::fdOpen;
+    // Empty names the dialog for its kind: Open, or Save As.
+    std::string Title;
     // "Label|pattern" pairs; empty lists every file.
     std::string Filter;
     // Appended to a name typed without an extension; empty appends nothing.

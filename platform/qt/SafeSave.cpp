@@ -1,6 +1,7 @@
 #include "SafeSave.h"
 
 #include "Errors.h"
+#include "MessageForm.h"
 
 #include <QSaveFile>
 
@@ -11,7 +12,7 @@ namespace {
 
 [[noreturn]] void Fail(const QString& FileName, const QString& Reason)
 {
-    throw EInOutError(QString("Cannot save \"%1\": %2").arg(FileName, Reason).toStdString());
+    throw EInOutError(FillForm(MessageForm::CannotSave, {FileName.toStdString(), Reason.toStdString()}));
 }
 
 } // namespace
@@ -33,9 +34,11 @@ void SaveFileSafely(const std::string& FileName, const std::string& Bytes)
     const qint64 Written = File.write(Bytes.data(), Size);
     if (Written != Size) {
         const int Error = errno;
+        const QString ShortWrite = QString::fromStdString(
+            FillForm(MessageForm::BytesWritten, {std::to_string(Written), std::to_string(Size)}));
         const QString Reason = File.error() != QFileDevice::NoError && Error == 0 ? File.errorString()
                                : Error != 0 ? QString::fromLocal8Bit(std::strerror(Error))
-                                            : QString("only %1 of %2 bytes written").arg(Written).arg(Size);
+                                            : ShortWrite;
         File.cancelWriting();
         Fail(Name, Reason);
     }

@@ -1,5 +1,7 @@
 #include "TQtDialogs.h"
 
+#include "MessageTranslation.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -18,14 +20,23 @@ QString Q(const std::string& Text)
     return QString::fromStdString(Text);
 }
 
-// "Data|*.txt|All|*" becomes {"Data (*.txt)", "All (*)"}.
+// "Data|*.txt|All|*" becomes {"Data (*.txt)", "All (*)"}, the labels
+// translated.
 QStringList QtFilters(const std::string& Filter)
 {
     const QStringList Parts = Q(Filter).split('|');
     QStringList Entries;
     for (qsizetype I = 0; I + 1 < Parts.size(); I += 2)
-        Entries << Parts[I] + " (" + QString(Parts[I + 1]).replace(';', ' ') + ")";
+        Entries << TranslatedMessage(Parts[I].toStdString()) + " (" + QString(Parts[I + 1]).replace(';', ' ') + ")";
     return Entries;
+}
+
+// A dialog that the window has given no title of its own is named for what
+// it does.
+QString TitleOf(const TFileDialog& Dialog)
+{
+    if (!Dialog.Title.empty()) return TranslatedMessage(Dialog.Title);
+    return Dialog.Kind == TFileDialogKind::fdSave ? QFileDialog::tr("Save As") : QFileDialog::tr("Open");
 }
 
 // The default extension may be given as a pattern ("*.txt").
@@ -74,7 +85,7 @@ public:
 
     void SetText(const std::string& NewText) override
     {
-        Text = Q(NewText);
+        Text = TranslatedMessage(NewText);
         if (!Box) return;
         Box->setLabelText(Text);
         Box->setValue(0);
@@ -86,7 +97,8 @@ public:
 private:
     void Show()
     {
-        Box = std::make_unique<QProgressDialog>(Text, "Cancel", 0, Steps, QApplication::activeWindow());
+        Box = std::make_unique<QProgressDialog>(Text, QProgressDialog::tr("Cancel"), 0, Steps,
+                                                QApplication::activeWindow());
         Box->setWindowTitle(QApplication::applicationName());
         Box->setWindowModality(Qt::WindowModal);
         Box->setAutoClose(false);
@@ -110,12 +122,13 @@ private:
 
 std::unique_ptr<TProgress> TQtDialogs::BeginProgress(const std::string& Text)
 {
-    return std::make_unique<TQtProgress>(Text);
+    return std::make_unique<TQtProgress>(TranslatedMessage(Text).toStdString());
 }
 
 TModalResult TQtDialogs::AskYesNoCancel(const std::string& Text)
 {
-    QMessageBox Box(QMessageBox::Warning, "Warning", Q(Text), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+    QMessageBox Box(QMessageBox::Warning, QCoreApplication::translate("TQtDialogs", "Warning"), TranslatedMessage(Text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     QApplication::activeWindow());
     Box.setDefaultButton(QMessageBox::Yes);
     Box.setEscapeButton(QMessageBox::Cancel);
@@ -128,10 +141,11 @@ TModalResult TQtDialogs::AskYesNoCancel(const std::string& Text)
 
 std::optional<std::size_t> TQtDialogs::AskChoice(const std::string& Text, const std::vector<std::string>& Choices)
 {
-    QMessageBox Box(QMessageBox::Question, QApplication::applicationName(), Q(Text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox Box(QMessageBox::Question, QApplication::applicationName(), TranslatedMessage(Text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     std::vector<QPushButton*> Buttons;
-    for (const std::string& Choice : Choices) Buttons.push_back(Box.addButton(Q(Choice), QMessageBox::AcceptRole));
+    for (const std::string& Choice : Choices)
+        Buttons.push_back(Box.addButton(TranslatedMessage(Choice), QMessageBox::AcceptRole));
     Box.addButton(QMessageBox::Cancel);
     if (!Buttons.empty()) Box.setDefaultButton(Buttons.front());
     Box.setEscapeButton(QMessageBox::Cancel);
@@ -144,7 +158,7 @@ std::optional<std::size_t> TQtDialogs::AskChoice(const std::string& Text, const 
 bool TQtDialogs::Execute(TFileDialog& Dialog)
 {
     const bool Saving = Dialog.Kind == TFileDialogKind::fdSave;
-    QFileDialog Box(QApplication::activeWindow(), Saving ? "Save As" : "Open", Q(Dialog.InitialDir),
+    QFileDialog Box(QApplication::activeWindow(), TitleOf(Dialog), Q(Dialog.InitialDir),
                     QtFilters(Dialog.Filter).join(";;"));
     Box.setAcceptMode(Saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Neither dialog insists on an existing file nor asks before replacing one.
@@ -173,12 +187,12 @@ void TQtDialogs::SetCursor(TCursor Cursor)
 
 void TQtDialogs::ShowException(const std::string& Message)
 {
-    QMessageBox Box(QMessageBox::Critical, QApplication::applicationName(), Q(Message), QMessageBox::Ok,
+    QMessageBox Box(QMessageBox::Critical, QApplication::applicationName(), TranslatedMessage(Message), QMessageBox::Ok,
                     QApplication::activeWindow());
     Box.exec();
 }
 
 void TQtDialogs::ShowAbout(const std::string& Title, const std::string& Text)
 {
-    QMessageBox::about(QApplication::activeWindow(), Q(Title), Q(Text));
+    QMessageBox::about(QApplication::activeWindow(), TranslatedMessage(Title), TranslatedMessage(Text));
 }

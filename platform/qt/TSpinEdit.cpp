@@ -1,17 +1,12 @@
 #include "TSpinEdit.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
-
-namespace {
-
-const QString RangeHint = QStringLiteral("A coordinate is a whole number from -2147483648 to 2147483647");
-
-} // namespace
 
 TSpinEdit::TSpinEdit(QWidget* Parent) : QAbstractSpinBox(Parent)
 {
@@ -84,9 +79,17 @@ QSize TSpinEdit::sizeHint() const
     return {Text + 28, QAbstractSpinBox::sizeHint().height()};
 }
 
+void TSpinEdit::SetUsualToolTip(const QString& Text)
+{
+    UsualToolTip = Text;
+    ShowRange();
+}
+
 void TSpinEdit::ShowRange()
 {
     const bool InRange = Number().has_value();
     setStyleSheet(InRange ? QString() : QStringLiteral("TSpinEdit { border: 1px solid red; color: red; }"));
-    setToolTip(InRange ? QString() : RangeHint);
+    setToolTip(InRange ? UsualToolTip
+                       : QCoreApplication::translate("TSpinEdit",
+                                                     "A coordinate is a whole number from -2147483648 to 2147483647"));
 }

@@ -22,6 +22,9 @@ public:
     // Called when Enter, or Insert without Shift or Ctrl, is pressed in the
     // edit: the keys of the Insert button beside it.
     std::function<void()> OnEnter;
+    // The tip while the text is in range; out of range, the tip tells the
+    // range.
+    void SetUsualToolTip(const QString& Text);
 
     void stepBy(int Steps) override;
     QValidator::State validate(QString& Input, int& Pos) const override;
@@ -35,4 +38,6 @@ protected:
 private:
     // Marks the edit when its text is out of range, and tells why.
     void ShowRange();
+
+    QString UsualToolTip;
 };

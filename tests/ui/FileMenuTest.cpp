@@ -139,13 +139,13 @@ TEST_F(TWindowTest, NewDiscardsStartTargetAndTheSearch)
 TEST_F(TWindowTest, SaveClearsModifiedAndSavesAgainUnderTheSameName)
 {
     Click(100, 200);
-    EXPECT_EQ(Form->windowTitle(), "Untitled[*] - Voronoi diagrams");
+    EXPECT_EQ(Form->windowTitle(), "Untitled[*] - Voronoi Diagram");
     EXPECT_TRUE(Form->isWindowModified());
     Dialogs.Files.push_back(PathOf("a.txt"));
     Form->Save1->trigger();
     EXPECT_FALSE(Form->Modified);
     EXPECT_FALSE(Form->isWindowModified());
-    EXPECT_EQ(Form->windowTitle(), "a.txt[*] - Voronoi diagrams");
+    EXPECT_EQ(Form->windowTitle(), "a.txt[*] - Voronoi Diagram");
 
     Click(300, 300);
     EXPECT_TRUE(Form->isWindowModified());
@@ -250,12 +250,12 @@ TEST_F(TWindowTest, DialogsStartInTheWorkingDirectoryOfTheirShowing)
     ASSERT_EQ(Dialogs.Shown.size(), 2u);
     const TFileDialog& Save = Dialogs.Shown[0];
     EXPECT_EQ(Save.Kind, TFileDialogKind::fdSave);
-    EXPECT_EQ(Save.Filter, "Data|*.txt");
+    EXPECT_EQ(Save.Filter, "Point files|*.txt");
     EXPECT_EQ(Save.DefaultExt, "*.txt");
     EXPECT_EQ(Save.InitialDir, Folder.path().toStdString());
     const TFileDialog& Open = Dialogs.Shown[1];
     EXPECT_EQ(Open.Kind, TFileDialogKind::fdOpen);
-    EXPECT_EQ(Open.Filter, "");
+    EXPECT_EQ(Open.Filter, "Point files|*.txt|All files|*");
     EXPECT_EQ(Open.DefaultExt, "");
     EXPECT_EQ(Open.InitialDir, Folder.path().toStdString());
 }

@@ -210,7 +210,7 @@ TEST_F(TRobotTest, TheFiguresShowOnlyWhileARouteIsFound)
     Form->ClearRoute1->trigger();
     EXPECT_EQ(Form->PanelText(4), "");
     // The other panels are as they were.
-    EXPECT_EQ(Form->PanelText(0), "Voronoi diagram");
+    EXPECT_EQ(Form->PanelText(0), "Voronoi Diagram");
 }
 
 TEST_F(TRobotTest, WithoutPointsTheRoutesClearanceIsUnbounded)

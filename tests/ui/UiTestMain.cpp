@@ -3,6 +3,8 @@
 #include "ScriptedDialogs.h"
 #include "TApplication.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,5 +23,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication Application(argc, argv, &ApplicationErrorBoxes());
     Application.setApplicationName("Voronoi Diagram");
+    // The texts as the code has them, and numbers written so, whatever the
+    // machine's locale: a test that wants a language installs it.
+    QLocale::setDefault(QLocale::c());
     return RUN_ALL_TESTS();
 }

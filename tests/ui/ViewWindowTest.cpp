@@ -494,6 +494,7 @@ TEST_F(TViewWindowTest, AnExportedPngIsThePictureOfTheChosenView)
     EXPECT_EQ(std::vector<std::string>(Dialogs.Questions[0].begin() + 1, Dialogs.Questions[0].end()),
               std::vector<std::string>({"Current view", "Whole diagram"}));
     EXPECT_EQ(Dialogs.Shown[0].Kind, TFileDialogKind::fdSave);
+    EXPECT_EQ(Dialogs.Shown[0].Title, "Export picture");
     EXPECT_NE(Dialogs.Shown[0].Filter.find("*.svg"), std::string::npos);
 
     EXPECT_EQ(ExportedImage("view.png"), Shown);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <fstream>
 #include <sstream>
@@ -34,6 +35,21 @@ void WriteBytes(const std::string& FileName, const std::string& Bytes)
 TWindowTest::TWindowTest() : Form(std::make_unique<TForm1>(&Dialogs, &Messages))
 {
     Form->show();
+}
+
+void TWindowTest::RestartIn(const std::string& Language)
+{
+    Form.reset();
+    Translations.reset();
+    if (!Language.empty()) Translations = std::make_unique<TTranslations>(QLocale(QString::fromStdString(Language)));
+    Form = std::make_unique<TForm1>(&Dialogs, &Messages);
+    Form->show();
+}
+
+void TWindowTest::MoveInWindow(QPoint At)
+{
+    QTest::mouseMove(Form->windowHandle(), At);
+    QApplication::processEvents();
 }
 
 TWindowTest::~TWindowTest()

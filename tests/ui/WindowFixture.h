@@ -4,6 +4,7 @@
 #include "RecordingCanvas.h"
 #include "ScriptedDialogs.h"
 #include "TestPoints.h"
+#include "Translations.h"
 #include "URozhrani.h"
 
 #include <QAction>
@@ -38,8 +39,14 @@ protected:
 
     TScriptedDialogs Dialogs;
     TRecordingMessages Messages;
+    // None: the window shows the texts as the code has them.
+    std::unique_ptr<TTranslations> Translations;
     std::unique_ptr<TForm1> Form;
     QTemporaryDir Folder;
+
+    // A fresh window in place of the one there is, speaking Language ("en"
+    // or "cs"), or with the texts as the code has them (empty).
+    void RestartIn(const std::string& Language);
 
     // A click on the drawing area (a press and a release at one place),
     // through Qt's event delivery.
@@ -50,6 +57,10 @@ protected:
     void MouseEvent(QEvent::Type Type, int X, int Y, Qt::MouseButton Button, Qt::MouseButtons Held);
     // A mouse move over Widget at (X, Y) of its own coordinates.
     static void MoveOver(QWidget* Widget, int X = 1, int Y = 1);
+    // A move of the mouse to At in the window, delivered by the window
+    // system to whatever lies there, as the user's moves are.
+    void MoveInWindow(QPoint At);
+    void MoveInWindowOver(QWidget* Widget) { MoveInWindow(Widget->mapTo(Form.get(), Widget->rect().center())); }
     // A key pressed and released over Widget.
     static void KeyClick(QWidget* Widget, int Key);
     TPoints Generators() const;

@@ -13,6 +13,8 @@
 #include <QToolButton>
 
 #include <limits>
+#include <map>
+#include <set>
 
 TEST_F(TWindowTest, StartsWithTheFrameInPointMode)
 {
@@ -23,11 +25,11 @@ TEST_F(TWindowTest, StartsWithTheFrameInPointMode)
     EXPECT_FALSE(Form->Modified);
     EXPECT_EQ(Form->AStar, nullptr);
     EXPECT_FALSE(Form->Undo1->isEnabled() || Form->Redo1->isEnabled() || Form->ClearRoute1->isEnabled());
-    EXPECT_EQ(Form->PanelText(0), "Voronoi diagram");
+    EXPECT_EQ(Form->PanelText(0), "Voronoi Diagram");
     EXPECT_EQ(Form->PanelText(1), "");
     EXPECT_EQ(Form->PanelText(2), "x");
     EXPECT_EQ(Form->PanelText(3), "y");
-    EXPECT_EQ(Form->windowTitle(), "Untitled[*] - Voronoi diagrams");
+    EXPECT_EQ(Form->windowTitle(), "Untitled[*] - Voronoi Diagram");
     EXPECT_FALSE(Form->isWindowModified());
     EXPECT_EQ(Form->SpeedButton5->text(), "Insert");
     EXPECT_TRUE(Form->SpeedButton5->font().bold());
@@ -248,7 +250,8 @@ TEST_P(TSpinRangeTest, ReadsTheWholeTextOrRefusesIt)
     Form->SpinEdit1->findChild<QLineEdit*>()->setText(C.Text);
     EXPECT_EQ(Form->SpinEdit1->text().toStdString(), C.Text);
     EXPECT_EQ(Form->SpinEdit1->Number(), C.Number);
-    EXPECT_EQ(Form->SpinEdit1->toolTip().isEmpty(), C.Number.has_value());
+    // The tip tells the range only when the text is out of it.
+    EXPECT_EQ(Form->SpinEdit1->toolTip().contains("2147483647"), !C.Number.has_value());
     Form->SpinEdit2->setValue(7);
     Form->SpeedButton5->click();
     if (C.Number) {
@@ -331,7 +334,7 @@ TEST_F(TWindowTest, MovesOverTheDrawingAreaShowThePosition)
     EXPECT_EQ(Form->PanelText(1), " Paint box ");
     EXPECT_EQ(Form->PanelText(2), " x : 12");
     EXPECT_EQ(Form->PanelText(3), " y : 345");
-    EXPECT_EQ(Form->PanelText(0), "Voronoi diagram");
+    EXPECT_EQ(Form->PanelText(0), "Voronoi Diagram");
 }
 
 struct THintCase {
@@ -391,6 +394,110 @@ TEST_F(TWindowTest, TargetToolShowsItsHint)
     EXPECT_EQ(Form->PanelText(1).toStdString(), " Pomocí tohoto tlačítka vložíte Cíl ");
 }
 
+// The hints as the user meets them: the mouse moved through the window
+// system from control to control along the tool bar, in each language. Each
+// control has a hint of its own (an edit's label and arrows share the
+// edit's) that says what it is about, whole in the hint panel at the
+// window's first size: cut at the panel's end, the tools' Czech hints, which
+// differ only in their last word, all read as the point tool's. The drawing
+// area's hint is for the tool chosen.
+struct THintLanguage {
+    const char* Name;
+    const char* Language;
+    // What the Target tool's and the radius's hints speak of.
+    const char* Target;
+    const char* Radius;
+};
+
+void PrintTo(const THintLanguage& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class TWindowHintTest : public TWindowTest, public ::testing::WithParamInterface<THintLanguage> {
+protected:
+    QString HintAt(QPoint At)
+    {
+        MoveInWindow(At);
+        return Form->PanelText(1);
+    }
+    QString HintOver(QWidget* Widget) { return HintAt(Widget->mapTo(Form.get(), Widget->rect().center())); }
+
+    void ExpectFits(const std::string& Name, const QString& Hint) const
+    {
+        const QLabel* Panel = Form->StatusBar1->findChildren<QLabel*>().at(1);
+        const QFontMetrics Metrics = Panel->fontMetrics();
+        // QLabel sets a framed text in by half an x.
+        const int Room = Panel->contentsRect().width() - Metrics.horizontalAdvance(QLatin1Char('x')) / 2;
+        EXPECT_FALSE(Hint.trimmed().isEmpty()) << Name;
+        EXPECT_LE(Metrics.horizontalAdvance(Hint), Room) << Name << ": " << Hint.toStdString();
+    }
+};
+
+TEST_P(TWindowHintTest, EveryControlShowsAHintOfItsOwnThatFitsThePanel)
+{
+    const THintLanguage& L = GetParam();
+    RestartIn(L.Language);
+    MoveInWindowOver(Form->PaintBox1);
+    const QPoint BesideTarget = Form->SpeedButton4->mapTo(Form.get(), QPoint(Form->SpeedButton4->width() + 4, 11));
+    const QPoint RadiusArrows =
+        Form->SpinEdit3->mapTo(Form.get(), QPoint(Form->SpinEdit3->width() - 4, Form->SpinEdit3->height() / 4));
+    // From left to right, as a user's mouse goes.
+    std::vector<std::pair<std::string, QString>> Hints{
+        {"point", HintOver(Form->SpeedButton1)},  {"Start", HintOver(Form->SpeedButton3)},
+        {"Target", HintOver(Form->SpeedButton4)}, {"tool bar", HintAt(BesideTarget)},
+        {"Clear route", HintOver(Form->SpeedButton6)}, {"x label", HintOver(Form->Label3)},
+        {"x", HintOver(Form->SpinEdit1)},         {"y label", HintOver(Form->Label4)},
+        {"y", HintOver(Form->SpinEdit2)},         {"Insert", HintOver(Form->SpeedButton5)},
+        {"r label", HintOver(Form->Label5)},      {"r", HintOver(Form->SpinEdit3)},
+        {"r arrows", HintAt(RadiusArrows)},       {"status bar", HintOver(Form->StatusBar1)}};
+    std::map<std::string, QString> Hint(Hints.begin(), Hints.end());
+    for (const auto& [Name, Text] : Hints) ExpectFits(Name, Text);
+    EXPECT_EQ(Hint["x label"], Hint["x"]);
+    EXPECT_EQ(Hint["y label"], Hint["y"]);
+    EXPECT_EQ(Hint["r label"], Hint["r"]);
+    EXPECT_EQ(Hint["r arrows"], Hint["r"]);
+    // The first design gave Insert the point tool's hint; the translations
+    // tell them apart.
+    std::set<std::string> Names{"point", "Start", "Target", "tool bar", "Clear route", "x", "y", "r", "status bar"};
+    if (*L.Language) Names.insert("Insert");
+    std::set<QString> Different;
+    for (const std::string& Name : Names) Different.insert(Hint[Name]);
+    EXPECT_EQ(Different.size(), Names.size());
+    EXPECT_TRUE(Hint["Start"].contains("Start")) << Hint["Start"].toStdString();
+    EXPECT_TRUE(Hint["Target"].contains(L.Target)) << Hint["Target"].toStdString();
+    EXPECT_TRUE(Hint["r"].contains(L.Radius)) << Hint["r"].toStdString();
+
+    std::set<QString> OverDrawing;
+    int X = 300;
+    for (QToolButton* Tool : {Form->SpeedButton1, Form->SpeedButton3, Form->SpeedButton4}) {
+        Tool->click();
+        const QString Text = HintAt(Form->PaintBox1->mapTo(Form.get(), QPoint(X += 10, 200)));
+        ExpectFits("drawing area", Text);
+        OverDrawing.insert(Text);
+    }
+    EXPECT_EQ(OverDrawing.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TWindowHintTest,
+                         ::testing::Values(THintLanguage{"SourceTexts", "", "Cíl", "radius"},
+                                           THintLanguage{"English", "en", "Target", "radius"},
+                                           THintLanguage{"Czech", "cs", "Cíl", "oloměr"}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(TWindowTest, TheDrawingAreasHintFollowsTheToolAClickThereChooses)
+{
+    Form->SpeedButton3->click();
+    MoveOver(Form->PaintBox1, 100, 100);
+    EXPECT_EQ(Form->PanelText(1), " Click to place Start ");
+    // Start placed: the Target tool is chosen, and the mouse has not moved.
+    Click(100, 100);
+    ASSERT_TRUE(Form->SpeedButton4->isChecked());
+    EXPECT_EQ(Form->PanelText(1), " Click to place Target ");
+    Click(300, 200);
+    EXPECT_EQ(Form->PanelText(1), " Click to place Target ");
+}
+
 // --- Menus, About, errors ---------------------------------------------------------------
 
 TEST_F(TWindowTest, MenusKeepTheirCaptionsAndHaveTheUsualKeys)
@@ -400,10 +507,13 @@ TEST_F(TWindowTest, MenusKeepTheirCaptionsAndHaveTheUsualKeys)
     EXPECT_EQ(Form->Edit1->title(), "&Edit");
     EXPECT_EQ(Form->Help1->title(), "&Help");
     EXPECT_EQ(Form->New1->text().remove('&'), "New");
-    EXPECT_EQ(Form->Open1->text().remove('&'), "Open ...");
+    // An ellipsis, with no space before it, for the items that ask more.
+    EXPECT_EQ(Form->Open1->text().remove('&'), "Open…");
     EXPECT_EQ(Form->Save1->text().remove('&'), "Save");
+    EXPECT_EQ(Form->SaveAs1->text().remove('&'), "Save As…");
+    EXPECT_EQ(Form->ExportPicture1->text().remove('&'), "Export picture…");
     EXPECT_EQ(Form->Close1->text().remove('&'), "Close");
-    EXPECT_EQ(Form->About1->text().remove('&'), "About ...");
+    EXPECT_EQ(Form->About1->text().remove('&'), "About…");
     EXPECT_EQ(Form->New1->shortcut(), QKeySequence(QKeySequence::New));
     EXPECT_EQ(Form->Open1->shortcut(), QKeySequence(QKeySequence::Open));
     EXPECT_EQ(Form->Save1->shortcut(), QKeySequence(QKeySequence::Save));
