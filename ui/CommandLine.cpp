@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace {
@@ -42,11 +43,10 @@ constexpr TToolkitOption ToolkitOptions[] = {
     {"dograb", false, false},
 };
 
-// How many arguments, from Args[At] on, a toolkit option takes: 0 when
-// Args[At] is none, more than are left when its value is missing.
-size_t ToolkitArgumentCount(const std::vector<std::string>& Args, size_t At)
+// How many arguments the toolkit option Arg stands for, its value's
+// included: 0 when Arg is none of the toolkit's options.
+std::size_t ToolkitArgumentCount(std::string_view Arg)
 {
-    std::string_view Arg = Args[At];
     Arg.remove_prefix(Arg.starts_with("--") ? 2 : 1);
     for (const TToolkitOption& Option : ToolkitOptions) {
         if (Arg == Option.Name) return Option.TakesValue ? 2 : 1;
@@ -71,7 +71,7 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& Args)
     std::string Error;
     bool OptionsEnded = false;
     std::vector<std::string> Files;
-    for (size_t I = 0; I < Args.size(); ++I) {
+    for (std::size_t I = 0; I < Args.size(); ++I) {
         const std::string& Arg = Args[I];
         if (OptionsEnded || !IsOption(Arg)) {
             Files.push_back(Arg);
@@ -83,7 +83,7 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& Args)
             return Result;
         } else if (Arg == "--") {
             OptionsEnded = true;
-        } else if (const size_t Count = ToolkitArgumentCount(Args, I); Count == 0) {
+        } else if (const std::size_t Count = ToolkitArgumentCount(Arg); Count == 0) {
             if (Error.empty()) Error = "unknown option '" + Arg + "'";
         } else if (I + Count > Args.size()) {
             if (Error.empty()) Error = "option '" + Arg + "' needs a value";
