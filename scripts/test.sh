@@ -51,8 +51,11 @@ trap summary EXIT
 trap '[ -n "$current" ] && outcome[$current]=interrupted; exit 130' INT TERM
 
 run_stage dependencies bash scripts/install-deps.sh || exit 1
+# In a terminal, ctest shows its progress on one line that it rewrites,
+# rather than a line per test padded to the longest test name; a log still
+# gets a line per test. Failures and the summary show either way.
 for preset in release asan; do
   run_stage "$preset build" build "$preset" || exit 1
-  run_stage "$preset tests" ctest --preset "$preset" -j "$jobs" || exit 1
+  run_stage "$preset tests" ctest --preset "$preset" -j "$jobs" --progress || exit 1
 done
 run_stage fuzz bash scripts/fuzz.sh 60 || exit 1
