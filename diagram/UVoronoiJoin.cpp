@@ -498,7 +498,11 @@ std::unique_ptr<TPrusecik> TVoronoiDiagram::IntersectEdge(THrana* E, const TUzel
     const int O3 = OnBisector ? *Side1 : Orientation(A, B, P1);
     const int O4 = OnBisector ? *Side2 : Orientation(A, B, P2);
     // On one line (parallel lines never cross), or a point-like segment.
+    // A segment on a border's bisector lies along the border, whatever the
+    // rounded nodes say: one of them far out can round onto its line and
+    // would be taken for the crossing.
     if (O1 == 0 && O2 == 0) return nullptr;
+    if (OnBisector && *Side1 == 0 && *Side2 == 0) return nullptr;
     if (O1 * O2 > 0 || O3 * O4 > 0) return nullptr;
 
     // An end point that lies on the other figure is the crossing itself.

@@ -235,6 +235,24 @@ TEST(IntersectEdge, WhichSideOfABorderStartLiesOnComesFromItsGenerators)
     EXPECT_EQ(Crossing->Y, Low + 0.5);
 }
 
+// Start and Target both on the bisector of two generators, along the ray
+// of their border: the segment between them crosses nothing. The ray's far
+// node rounds onto the segment's line, and was taken for a crossing: Start
+// and Target were joined to the point at infinity.
+TEST(IntersectEdge, ASegmentAlongABorderCrossesNothingEvenWhereAFarNodeRoundsOntoIt)
+{
+    TVoronoiDiagram Diagram;
+    ASSERT_EQ(BuildFramelessDiagram(Diagram, {{-3145728, -6291456}, {-8388608, -1048576}, {0, 0}}), "");
+    Diagram.Start = Diagram.Nodes.Add(std::make_unique<TUzel>(-7340032.0, -5242880.0));
+    Diagram.Target = Diagram.Nodes.Add(std::make_unique<TUzel>(-8388608.0, -6291456.0));
+    Diagram.JoinStartTarget();
+    EXPECT_EQ(DiagramFaults(Diagram, Joined()), "");
+    for (const TUzel* N : Diagram.Nodes)
+        if (N->Exact.Kind == TNodeKind::Far) EXPECT_EQ(N->Edges.size(), 1u) << N->X << ", " << N->Y;
+    const TAStar Route(Diagram.Start, Diagram.Target);
+    EXPECT_EQ(RouteOf(Route).size(), 2u);
+}
+
 // --- RemoveEdge and RemoveNode --------------------------------------------------
 
 TEST(RemoveEdge, UnlinksDrawsDottedAndRemovesLoneEnds)
