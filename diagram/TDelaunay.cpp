@@ -1,8 +1,8 @@
 #include "TDelaunay.h"
 
 #include "Beside.h"
-#include "WorkProgress.h"
 #include "MixHash.h"
+#include "WorkProgress.h"
 
 #include <algorithm>
 #include <bit>

@@ -224,12 +224,14 @@ std::vector<ExactGeometry::TCentre> CircleCentres(const std::vector<TIntPoint>& 
                                                   const TWorkProgress& Progress)
 {
     std::vector<ExactGeometry::TCentre> At(Triangles.size());
-    const auto WorkOut = [&G, &Triangles, &At](std::size_t From, std::size_t To, const TWorkProgress& Told) {
+    // The centres are the third quarter of the flat diagram's work.
+    const std::uint64_t Quarter = Triangles.size() / 2;
+    const auto WorkOut = [&](std::size_t From, std::size_t To, const TWorkProgress& Told) {
         for (std::size_t T = From; T < To; ++T) {
-            TellProgress(Told, T - From, To - From, Triangles.size(), Triangles.size() * 3 / 2,
-                              2 * Triangles.size());
+            TellProgress(Told, T - From, To - From, 2 * Quarter, 3 * Quarter, 4 * Quarter);
             const TDelaunay::TTriangle& Here = Triangles[T];
-            if (!TDelaunay::AtInfinity(Here)) At[T] = ExactGeometry::CircleCentre(G[Here.V[0]], G[Here.V[1]], G[Here.V[2]]);
+            if (TDelaunay::AtInfinity(Here)) continue;
+            At[T] = ExactGeometry::CircleCentre(G[Here.V[0]], G[Here.V[1]], G[Here.V[2]]);
         }
     };
     const std::size_t Middle = Triangles.size() / 2;
@@ -249,8 +251,8 @@ void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation, const TWorkPr
     const std::vector<TDelaunay::TTriangle>& Triangles = Triangulation.Triangles();
     TNodesByPosition ByPosition(Flat.Nodes, Flat.Generators, Triangles.size());
     Flat.Nodes.reserve(Triangles.size());
-    // The triangulation was the first half of the work, the centres are a
-    // quarter and the rest another.
+    // The triangulation was the first half of the work, the centres the
+    // third quarter; the nodes and edges are the last.
     const std::uint64_t Half = Triangles.size();
     const std::vector<ExactGeometry::TCentre> At = CircleCentres(G, Triangles, Progress);
     std::vector<std::uint32_t> Centre(Triangles.size(), None);

@@ -3,10 +3,10 @@
 // point set's diagram is made this way first, from its Delaunay
 // triangulation, and a diagram is written out from it: a few dozen bytes per
 // generator, with no objects, lists or pointers to chase.
-#include "WorkProgress.h"
 #include "ExactPredicates.h"
 #include "PointFile.h"
 #include "UUzelGeneratorHrana.h"
+#include "WorkProgress.h"
 
 #include <cstdint>
 #include <vector>

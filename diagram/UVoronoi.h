@@ -31,7 +31,6 @@
 // The diagram draws through the canvas and speaks through the messages that
 // its owner hands in; both must outlive it. Either may be nil: nothing is
 // then drawn or shown.
-#include "WorkProgress.h"
 #include "Canvas.h"
 #include "TGeneratorIndex.h"
 #include "TNodeList.h"
@@ -40,6 +39,7 @@
 #include "PointFile.h"
 #include "TView.h"
 #include "UUzelGeneratorHrana.h"
+#include "WorkProgress.h"
 
 #include <cstdint>
 #include <memory>

@@ -105,7 +105,8 @@ void TAStar::Search(TUzel* S, TUzel* T)
     if (Found) {
         DrawPath();
     } else if (Robot.Radius > 0.0) {
-        Messages->Information(std::string(NoRouteText) + "\n\n" + FillForm(MessageForm::NoWayForRobot, {Fixed(Robot.Radius)}));
+        Messages->Information(std::string(NoRouteText) + "\n\n" +
+                              FillForm(MessageForm::NoWayForRobot, {Fixed(Robot.Radius)}));
     } else {
         Messages->Information(NoRouteText);
     }

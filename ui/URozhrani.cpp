@@ -106,7 +106,8 @@ private:
 // The text of an error box about a file: which file, then what went wrong.
 std::string FileErrorText(const std::string& FileName, const std::string& What)
 {
-    return FillForm(MessageForm::CannotOpen, {QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString(), What});
+    return FillForm(MessageForm::CannotOpen,
+                    {QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString(), What});
 }
 
 // Keeps the last information instead of showing it, for a search that runs

@@ -248,7 +248,9 @@ TEST(IntersectEdge, ASegmentAlongABorderCrossesNothingEvenWhereAFarNodeRoundsOnt
     Diagram.JoinStartTarget();
     EXPECT_EQ(DiagramFaults(Diagram, Joined()), "");
     for (const TUzel* N : Diagram.Nodes)
-        if (N->Exact.Kind == TNodeKind::Far) EXPECT_EQ(N->Edges.size(), 1u) << N->X << ", " << N->Y;
+        if (N->Exact.Kind == TNodeKind::Far) {
+            EXPECT_EQ(N->Edges.size(), 1u) << N->X << ", " << N->Y;
+        }
     const TAStar Route(Diagram.Start, Diagram.Target);
     EXPECT_EQ(RouteOf(Route).size(), 2u);
 }
