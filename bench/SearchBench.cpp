@@ -137,7 +137,7 @@ void JoinAndSearch(benchmark::State& State)
         std::tie(Sx, Sy) = PixelAround(0, 0, K);
         std::tie(Tx, Ty) = PixelAround(3999, 3999, K);
         PlaceAndJoin();
-        const bool Found = !TAStar(D.Start, D.Target, nullptr, nullptr, RobotIn(D, Radius)).PathList.empty();
+        const bool Found = !TAStar(D.Start, D.Target, RobotIn(D, Radius)).PathList.empty();
         if (!D.RemoveStartTarget()) {
             State.SkipWithError("the diagram could not be restored after the join");
             return;
@@ -160,7 +160,7 @@ void JoinAndSearch(benchmark::State& State)
     std::size_t Waiting = 0;
     for (auto _ : State) {
         PlaceAndJoin();
-        TAStar Search(D.Start, D.Target, nullptr, nullptr, RobotIn(D, Radius));
+        TAStar Search(D.Start, D.Target, RobotIn(D, Radius));
         Route = Search.PathList.size() + 1;
         Expanded = Search.ClosedList.size();
         Waiting = Search.OpenList.size();

@@ -280,11 +280,10 @@ void Run(const TInput& Input)
     Faults = DiagramFaults(OneAtATime, Joined) + Warnings("joining", Messages);
     if (!Faults.empty()) Fail(Input, "after joining Start and Target:\n" + Faults);
 
-    TRecordingMessages SearchMessages;
-    const TAStar Search(OneAtATime.Start, OneAtATime.Target, nullptr, &SearchMessages);
-    Faults = RouteFaults(OneAtATime, Search) + Warnings("the search", SearchMessages);
+    const TAStar Search(OneAtATime.Start, OneAtATime.Target);
+    Faults = RouteFaults(OneAtATime, Search);
     const bool Found = !Search.PathList.empty();
-    if (Found == !SearchMessages.Informations.empty())
+    if (Found == !Search.OutcomeText().empty())
         Faults += Found ? "a route was found and a failure shown too\n" : "no route and no failure shown\n";
     if (S == T && Found) Faults += "a route between Start and Target at one position\n";
     if (!(S == T) && !Found && Reachable(OneAtATime.Start, OneAtATime.Target))

@@ -1,9 +1,6 @@
 #include "UAStar.h"
 
-#include "Canvas.h"
 #include "MessageForm.h"
-#include "Messages.h"
-#include "ScreenLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +13,6 @@ namespace {
 // prints them so, and the window translates them (see MessageForm.h).
 const char* const NoRouteText = "Cesta nenalezena";
 const char* const OneNodeText = "Cesta nebyla nalezena";
-
-TNullMessages NoMessages;
-
-// Inside the rings of Start and Target, should the route be narrowest there.
-constexpr int NarrowestMarkRadius = 3;
 
 double Distance(const TUzel* A, const TUzel* B)
 {
@@ -47,10 +39,8 @@ TRobot RobotIn(const TVoronoiDiagram& Diagram, double Radius)
     return Robot;
 }
 
-TAStar::TAStar(TUzel* Start, TUzel* Target, TCanvas* Canvas, TMessages* Messages, const TRobot& Robot,
-               const TView& View, const TWorkProgress& Progress)
-    : Start(Start), Target(Target), Canvas(Canvas), View(View), Messages(Messages ? Messages : &NoMessages),
-      Robot(Robot), Progress(Progress)
+TAStar::TAStar(TUzel* Start, TUzel* Target, const TRobot& Robot, const TWorkProgress& Progress)
+    : Start(Start), Target(Target), Robot(Robot), Progress(Progress)
 {
     if (Start) {
         Start->PathCost = 0.0f;
@@ -69,15 +59,12 @@ void TAStar::Search(TUzel* S, TUzel* T)
 {
     // One node, or two at one position: there is no way to go.
     if (S == T || (S && T && S->X == T->X && S->Y == T->Y)) {
-        Messages->Information(OneNodeText);
+        Outcome = TOutcome::OnePlace;
         return;
     }
-    if (!S || !T) {
-        Messages->Information(NoRouteText);
-        return;
-    }
-    if (const char* Misfit = RobotMisfit()) {
-        Messages->Information(std::string(NoRouteText) + "\n\n" + Misfit);
+    if (!S || !T) return;
+    if (const std::optional<TOutcome> Misfit = RobotMisfit()) {
+        Outcome = *Misfit;
         return;
     }
     FindCellExits();
@@ -101,22 +88,39 @@ void TAStar::Search(TUzel* S, TUzel* T)
         }
         GatherOpenList();
     }
-    Found = Current == T;
-    if (Found) {
-        DrawPath();
+    if (Current == T) {
+        Outcome = TOutcome::Found;
+        CollectPath();
+        MeasureRoute();
     } else if (Robot.Radius > 0.0) {
-        Messages->Information(std::string(NoRouteText) + "\n\n" +
-                              FillForm(MessageForm::NoWayForRobot, {Fixed(Robot.Radius)}));
-    } else {
-        Messages->Information(NoRouteText);
+        Outcome = TOutcome::NoWayForRobot;
     }
 }
 
-const char* TAStar::RobotMisfit() const
+std::optional<TAStar::TOutcome> TAStar::RobotMisfit() const
 {
-    if (Robot.StartClearance < Robot.Radius) return "Start is nearer to a point than the robot's radius.";
-    if (Robot.TargetClearance < Robot.Radius) return "Target is nearer to a point than the robot's radius.";
-    return nullptr;
+    if (Robot.StartClearance < Robot.Radius) return TOutcome::StartTooNear;
+    if (Robot.TargetClearance < Robot.Radius) return TOutcome::TargetTooNear;
+    return std::nullopt;
+}
+
+std::string TAStar::OutcomeText() const
+{
+    switch (Outcome) {
+    case TOutcome::Found:
+        return {};
+    case TOutcome::OnePlace:
+        return OneNodeText;
+    case TOutcome::NoRoute:
+        return NoRouteText;
+    case TOutcome::StartTooNear:
+        return std::string(NoRouteText) + "\n\nStart is nearer to a point than the robot's radius.";
+    case TOutcome::TargetTooNear:
+        return std::string(NoRouteText) + "\n\nTarget is nearer to a point than the robot's radius.";
+    case TOutcome::NoWayForRobot:
+        return std::string(NoRouteText) + "\n\n" + FillForm(MessageForm::NoWayForRobot, {Fixed(Robot.Radius)});
+    }
+    return NoRouteText;
 }
 
 // OpenList is written once, when the search ends: taking each expanded node
@@ -263,34 +267,13 @@ TUzel* TAStar::FindByPosition(const TUzel* Node, const std::vector<TUzel*>& List
     return Result;
 }
 
-void TAStar::DrawPath()
+void TAStar::CollectPath()
 {
     PathList.clear();
-    if (!Found) return;
     // The Predecessor links of this search lead back to Start through
     // expanded nodes only; the bound is a guard, not a rule.
     for (TUzel* N = Target; N && N != Start && PathList.size() <= Reached.size(); N = N->Predecessor)
         PathList.push_back(N);
-    MeasureRoute();
-    if (!Canvas || PathList.empty()) return;
-    Canvas->SetPenWidth(3);
-    Canvas->SetPenColor(clNavy);
-    for (std::size_t I = PathList.size(); I-- > 0;) {
-        const TUzel* N = PathList[I];
-        if (N->Predecessor) DrawViewLine(*Canvas, View, N->X, N->Y, N->Predecessor->X, N->Predecessor->Y);
-    }
-    // The narrowest point as a ring over the route, when it is on the
-    // picture at all.
-    const double Px = View.PixelX(NarrowestX);
-    const double Py = View.PixelY(NarrowestY);
-    if (!std::isfinite(Clearance) || !(std::fabs(Px) <= DrawLimit) || !(std::fabs(Py) <= DrawLimit)) return;
-    const int X = ScreenCoordinate(Px);
-    const int Y = ScreenCoordinate(Py);
-    Canvas->SetPenWidth(2);
-    Canvas->SetPenColor(clFuchsia);
-    Canvas->SetBrushStyle(TBrushStyle::bsClear);
-    Canvas->Ellipse(X - NarrowestMarkRadius, Y - NarrowestMarkRadius, X + NarrowestMarkRadius, Y + NarrowestMarkRadius);
-    Canvas->SetBrushStyle(TBrushStyle::bsSolid);
 }
 
 const THrana* TAStar::RouteEdge(const TUzel* N) const

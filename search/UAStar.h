@@ -37,10 +37,9 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
-
-class TCanvas;
-class TMessages;
 
 // What a round robot needs of a route: every edge at least Radius from the
 // generators it keeps apart (its Clearance), and Start and Target at least
@@ -60,34 +59,30 @@ TRobot RobotIn(const TVoronoiDiagram& Diagram, double Radius);
 
 class TAStar {
 public:
-    // Runs the whole search: when the constructor returns, the route has
-    // been drawn on Canvas or the failure shown through Messages, as an
-    // information box: "Cesta nebyla nalezena" when Start and Target are one
-    // node or stand at one position, "Cesta nenalezena" when no route is
-    // found. Either pointer may be nil. Start and Target must be nodes of
-    // one joined graph that stays unchanged while this object lives.
-    // With a robot of some radius, only the edges it fits along are used,
-    // and a Start or Target too near a generator gives no route; the box
-    // then says why, after "Cesta nenalezena". Progress hears of a long
-    // search by the nodes it has expanded; when it throws, the search ends
-    // there, leaving the nodes unmarked, and the exception goes on.
-    TAStar(TUzel* Start, TUzel* Target, TCanvas* Canvas = nullptr, TMessages* Messages = nullptr,
-           const TRobot& Robot = {}, const TView& View = TView::ActualSize(), const TWorkProgress& Progress = {});
+    // Runs the whole search: when the constructor returns, Outcome says how
+    // it ended and a found route is in PathList with its figures. Start and
+    // Target must be nodes of one joined graph that stays unchanged while
+    // this object lives. With a robot of some radius, only the edges it
+    // fits along are used, and a Start or Target too near a generator gives
+    // no route. Progress hears of a long search by the nodes it has
+    // expanded; when it throws, the search ends there, leaving the nodes
+    // unmarked, and the exception goes on.
+    TAStar(TUzel* Start, TUzel* Target, const TRobot& Robot = {}, const TWorkProgress& Progress = {});
     // Touches no node.
     ~TAStar();
     TAStar(const TAStar&) = delete;
     TAStar& operator=(const TAStar&) = delete;
 
-    // Collects the route in PathList and draws it in navy, pen width 3, one
-    // line per route edge from the Start end. After a failed search PathList
-    // stays empty and nothing is drawn.
-    void DrawPath();
-    // Where DrawPath draws the route: on which canvas, through which view
-    // (the diagram's own).
-    void SetView(const TView& NewView) { View = NewView; }
-    const TView& DrawingView() const { return View; }
-    void SetCanvas(TCanvas* NewCanvas) { Canvas = NewCanvas; }
-    TCanvas* DrawingCanvas() const { return Canvas; }
+    // How a search ends. OnePlace: Start and Target are one node or stand
+    // at one position, so there is no way to go.
+    enum class TOutcome { Found, OnePlace, NoRoute, StartTooNear, TargetTooNear, NoWayForRobot };
+    TOutcome Outcome = TOutcome::NoRoute;
+    // What the user is told of a search that found nothing, as the program
+    // has always worded it (voronoi-cli prints it so, and the window
+    // translates it, see MessageForm.h): "Cesta nebyla nalezena" for
+    // OnePlace, otherwise "Cesta nenalezena", for a robot followed by why.
+    // Empty after a found route.
+    std::string OutcomeText() const;
 
     // Of List, the last entry at exactly Node's position, or nil.
     static TUzel* FindByPosition(const TUzel* Node, const std::vector<TUzel*>& List);
@@ -101,7 +96,8 @@ public:
     std::vector<TUzel*> OpenList;
     // Nodes expanded, in expansion order.
     std::vector<TUzel*> ClosedList;
-    // The route's nodes, Target first, Start not included.
+    // The route's nodes, Target first, Start not included; empty after a
+    // failed search.
     std::vector<TUzel*> PathList;
     // A found route's figures: its length, the sum of its straight pieces;
     // the least clearance of its edges; and the point where it comes
@@ -113,8 +109,10 @@ public:
 
 private:
     void Search(TUzel* Start, TUzel* Target);
-    // Why the robot cannot go from Start at all, or nothing.
-    const char* RobotMisfit() const;
+    // Whether the robot cannot go from Start or to Target at all, and why.
+    std::optional<TOutcome> RobotMisfit() const;
+    // Follows the Predecessor links from Target back to Start into PathList.
+    void CollectPath();
     // Length, Clearance and the narrowest point, from PathList.
     void MeasureRoute();
     // The edge the route takes from N to its Predecessor: of those joining
@@ -161,9 +159,6 @@ private:
         return std::uint64_t{std::bit_cast<std::uint32_t>(Cost + 0.0f)} << 32 | Order;
     }
 
-    TCanvas* Canvas;
-    TView View;
-    TMessages* Messages;
     TRobot Robot;
     TWorkProgress Progress;
     // Where a robot that fits along none of Start's (Target's) edges may
@@ -177,5 +172,4 @@ private:
     // place here (a 32-bit order: no diagram that fits in memory has 2^32
     // nodes).
     std::vector<TUzel*> Reached;
-    bool Found = false;
 };

@@ -212,6 +212,12 @@ void JoinStartTarget(TVoronoiDiagram& Diagram, const TStartTarget& At)
     Diagram.JoinStartTarget();
 }
 
+// Why a search found no route, as the window tells it.
+void TellOutcome(const TAStar& Search, TMessages& Messages)
+{
+    if (const std::string Text = Search.OutcomeText(); !Text.empty()) Messages.Information(Text);
+}
+
 // The diagram of the point file at Path, which speaks through Messages,
 // the read and the build timed; nil when the file cannot be read (the
 // reason has been told).
@@ -237,8 +243,9 @@ int Route(const std::string& Path, char** Numbers, bool Stats, double Radius)
     TVoronoiDiagram& Diagram = *Built;
     JoinStartTarget(Diagram, *At);
     Times.End("join");
-    const TAStar Search(Diagram.Start, Diagram.Target, nullptr, &Messages, RobotIn(Diagram, Radius));
+    const TAStar Search(Diagram.Start, Diagram.Target, RobotIn(Diagram, Radius));
     Times.End("search");
+    TellOutcome(Search, Messages);
     bool Found = false;
     {
         TTextOut Text(std::cout);
@@ -278,8 +285,9 @@ int Svg(const std::string& Path, char** Numbers, bool Stats)
     if (At) {
         JoinStartTarget(Diagram, *At);
         Times.End("join");
-        Search = std::make_unique<TAStar>(Diagram.Start, Diagram.Target, nullptr, &Messages, RobotIn(Diagram, 0.0));
+        Search = std::make_unique<TAStar>(Diagram.Start, Diagram.Target, RobotIn(Diagram, 0.0));
         Times.End("search");
+        TellOutcome(*Search, Messages);
     }
     const TView View = FittedView(UserPointBox(Diagram), SvgWidth, SvgHeight);
     std::cout << SceneSvg(Diagram, Search.get(), View, SvgWidth, SvgHeight);

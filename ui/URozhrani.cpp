@@ -112,16 +112,6 @@ std::string FileErrorText(const std::string& FileName, const std::string& What)
 
 // Keeps the last information instead of showing it, for a search that runs
 // while the mouse drags and tells its outcome when the drag ends.
-class TDeferredMessages final : public TMessages {
-public:
-    explicit TDeferredMessages(std::string& Kept) : Kept(Kept) {}
-    void Warning(const std::string&) override {}
-    void Information(const std::string& Text) override { Kept = Text; }
-
-private:
-    std::string& Kept;
-};
-
 // Thrown through long work (a file's read, a diagram's build) when the user
 // presses Cancel.
 struct TWorkStopped {};
@@ -136,7 +126,7 @@ std::string LineErrorText(const std::string& FileName, std::uint64_t Line, const
 
 // The picture of the scene as the drawing area paints it, as a PNG file's
 // bytes.
-std::string ScenePng(TVoronoiDiagram& Diagram, TAStar* Route, const TView& View, int Width, int Height,
+std::string ScenePng(TVoronoiDiagram& Diagram, const TAStar* Route, const TView& View, int Width, int Height,
                      TColor Background, const std::string& FileName)
 {
     TImageCanvas Canvas;
@@ -753,7 +743,6 @@ void TForm1::ShowView(const TView& NewView)
     if (NewView == ViewShown) return;
     ViewShown = NewView;
     Diagram->SetView(ViewShown);
-    if (AStar) AStar->SetView(ViewShown);
     // The outline was the cell under the cursor in the old view; the next
     // move shows it in the new one.
     PaintBox1->SetOverlay({}, false);
@@ -980,28 +969,32 @@ void TForm1::PutBackRoute(bool Quiet)
             ActionMessages->Information(OnePixelText);
         return;
     }
-    // The search draws its route over the picture just painted. A long
-    // one shows its progress, but not during a drag, whose mouse a box
-    // would take.
-    TDeferredMessages Deferred(DeferredMessage);
-    std::unique_ptr<TProgress> Progress;
-    TWorkProgress Told;
-    if (Drag == TDrag::None) {
-        Progress = Dialogs->BeginProgress(SearchingText);
-        Told = [&Progress](std::uint64_t Done, std::uint64_t Total) {
-            if (!Progress->Advance(static_cast<std::int64_t>(Done), static_cast<std::int64_t>(Total)))
-                throw TWorkStopped();
-        };
-    }
+    // A long search shows its progress, but not during a drag, whose mouse
+    // a box would take.
     try {
-        AStar = std::make_unique<TAStar>(Diagram->Start, Diagram->Target, &PaintBox1->Canvas(),
-                                         Quiet ? static_cast<TMessages*>(&Deferred) : ActionMessages.get(),
-                                         RobotIn(*Diagram, RobotRadius), ViewShown, Told);
+        std::unique_ptr<TProgress> Progress;
+        TWorkProgress Told;
+        if (Drag == TDrag::None) {
+            Progress = Dialogs->BeginProgress(SearchingText);
+            Told = [&Progress](std::uint64_t Done, std::uint64_t Total) {
+                if (!Progress->Advance(static_cast<std::int64_t>(Done), static_cast<std::int64_t>(Total)))
+                    throw TWorkStopped();
+            };
+        }
+        AStar = std::make_unique<TAStar>(Diagram->Start, Diagram->Target, RobotIn(*Diagram, RobotRadius), Told);
     } catch (const TWorkStopped&) {
         // Start and Target stay where they are, with no route until one of
         // them moves or the points change.
-        DeferredMessage.clear();
+        return;
     }
+    // The route goes over the picture just painted.
+    DrawRoute(PaintBox1->Canvas(), ViewShown, *AStar);
+    const std::string Outcome = AStar->OutcomeText();
+    if (Outcome.empty()) return;
+    if (Quiet)
+        DeferredMessage = Outcome;
+    else
+        ActionMessages->Information(Outcome);
 }
 
 void TForm1::PlaceStart(std::int64_t X, std::int64_t Y, bool Quiet)

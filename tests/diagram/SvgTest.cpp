@@ -532,7 +532,7 @@ TEST_F(SvgScene, ARouteAndItsMarkersLieOverTheDiagram)
     Diagram.Start = Diagram.Nodes.Add(std::make_unique<TUzel>(300.0, 250.0));
     Diagram.Target = Diagram.Nodes.Add(std::make_unique<TUzel>(700.0, 550.0));
     Diagram.JoinStartTarget();
-    TAStar Route(Diagram.Start, Diagram.Target, nullptr, nullptr, RobotIn(Diagram, 0.0));
+    TAStar Route(Diagram.Start, Diagram.Target, RobotIn(Diagram, 0.0));
     const TXmlDocument Document = ReadXml(SceneSvg(Diagram, &Route, View, PictureWidth, PictureHeight));
     ASSERT_EQ(Document.Fault, "");
     const std::vector<TElement> Drawn = Figures(Document);

@@ -83,7 +83,8 @@ TEST(ActualSize, IsThePictureFromBeforeViewsPixelForPixel)
         BuildScene(Diagram, Scene);
         Diagram.SetCanvas(&Canvas);
         Diagram.Draw();
-        TAStar Route(Diagram.Start, Diagram.Target, &Canvas, nullptr, RobotIn(Diagram, Scene.Radius));
+        TAStar Route(Diagram.Start, Diagram.Target, RobotIn(Diagram, Scene.Radius));
+        DrawRoute(Canvas, TView::ActualSize(), Route);
         EXPECT_TRUE(Canvas.Image() == Expected);
 
         // The same through the scene painting at actual size.

@@ -2,6 +2,7 @@
 // costs, a better predecessor for an open node, far nodes and costs beyond
 // the float range never passed through, the messages and the drawing.
 #include "RecordingCanvas.h"
+#include "ScenePicture.h"
 #include "SearchTestSupport.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
@@ -130,26 +131,24 @@ TEST(AStar, OnlyAFarNodeIsNeverPassedThrough)
             TUzel* S = G.At(0, 0);
             TUzel* T = G.At(100, 0);
             ASSERT_EQ(G.At(Mx, My), M);
-            TRecordingCanvas Canvas;
-            TRecordingMessages Messages;
-            TAStar Search(S, T, &Canvas, &Messages);
-            EXPECT_TRUE(Messages.Warnings.empty());
+            TAStar Search(S, T);
             if (Kind != TNodeKind::Far) {
-                EXPECT_TRUE(Messages.Informations.empty());
+                EXPECT_EQ(Search.Outcome, TAStar::TOutcome::Found);
                 EXPECT_EQ(RouteOf(Search), (std::vector<const TUzel*>{S, M, T}));
                 const double Length = TVoronoiDiagram::Distance(S, M) + TVoronoiDiagram::Distance(M, T);
                 EXPECT_FLOAT_EQ(T->PathCost, static_cast<float>(Length));
                 continue;
             }
-            EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
+            EXPECT_EQ(Search.OutcomeText(), "Cesta nenalezena");
             EXPECT_EQ(Search.Current, nullptr);
             // Reached, and left waiting.
             EXPECT_EQ(Search.ClosedList, std::vector<TUzel*>{S});
             EXPECT_EQ(Search.OpenList, std::vector<TUzel*>{M});
-            // Nothing is drawn, now or at a repaint, even with a Predecessor
-            // left on Target by an earlier search.
+            // Nothing is drawn, even with a Predecessor left on Target by an
+            // earlier search.
             T->Predecessor = M;
-            Search.DrawPath();
+            TRecordingCanvas Canvas;
+            DrawRoute(Canvas, TView::ActualSize(), Search);
             EXPECT_TRUE(Canvas.Calls.empty());
             EXPECT_TRUE(Search.PathList.empty());
         }
@@ -169,9 +168,8 @@ TEST(AStar, AFarNodeOnTheWayLeavesTheSearchToTheDetour)
     TUzel* S = G.At(0, 0);
     TUzel* D = G.At(50, 40);
     TUzel* T = G.At(100, 0);
-    TRecordingMessages Messages;
-    TAStar Search(S, T, nullptr, &Messages);
-    EXPECT_TRUE(Messages.Informations.empty());
+    TAStar Search(S, T);
+    EXPECT_EQ(Search.Outcome, TAStar::TOutcome::Found);
     EXPECT_EQ(RouteOf(Search), (std::vector<const TUzel*>{S, D, T}));
     EXPECT_EQ(Search.ClosedList, (std::vector<TUzel*>{S, D}));
     EXPECT_TRUE(Contains(Search.OpenList, F));
@@ -215,9 +213,8 @@ TEST(AStar, ACostBeyondTheFloatRangeIsNeverExpanded)
     {
         Graph G;
         G.Link(0, 0, 1e39, 0);
-        TRecordingMessages Messages;
-        TAStar Search(G.At(0, 0), G.At(1e39, 0), nullptr, &Messages);
-        EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
+        TAStar Search(G.At(0, 0), G.At(1e39, 0));
+        EXPECT_EQ(Search.OutcomeText(), "Cesta nenalezena");
         EXPECT_TRUE(Search.ClosedList.empty());
         EXPECT_EQ(Search.OpenList, std::vector<TUzel*>{G.At(0, 0)});
     }
@@ -226,9 +223,8 @@ TEST(AStar, ACostBeyondTheFloatRangeIsNeverExpanded)
         G.Link(0, 0, -2e38, 0);
         G.Link(-2e38, 0, 10, 0);
         TUzel* X = G.At(-2e38, 0);
-        TRecordingMessages Messages;
-        TAStar Search(G.At(0, 0), G.At(10, 0), nullptr, &Messages);
-        EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
+        TAStar Search(G.At(0, 0), G.At(10, 0));
+        EXPECT_EQ(Search.OutcomeText(), "Cesta nenalezena");
         EXPECT_EQ(Search.ClosedList, std::vector<TUzel*>{G.At(0, 0)});
         EXPECT_EQ(Search.OpenList, std::vector<TUzel*>{X});
         EXPECT_TRUE(std::isinf(X->EstimatedCost));
@@ -241,9 +237,9 @@ TEST(AStar, DisconnectedTargetIsNotFoundAndShownOnce)
     G.Link(0, 0, 10, 0);
     G.Link(10, 0, 10, 10);
     G.Link(50, 50, 60, 60);
-    TRecordingMessages Messages;
-    TAStar Search(G.At(0, 0), G.At(60, 60), nullptr, &Messages);
-    EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
+    TAStar Search(G.At(0, 0), G.At(60, 60));
+    EXPECT_EQ(Search.Outcome, TAStar::TOutcome::NoRoute);
+    EXPECT_EQ(Search.OutcomeText(), "Cesta nenalezena");
     EXPECT_EQ(Search.ClosedList.size(), 3u);
     EXPECT_TRUE(Search.OpenList.empty());
 }
@@ -252,12 +248,12 @@ TEST(AStar, OneNodeIsNoWay)
 {
     Graph G;
     G.Link(0, 0, 10, 0);
-    TRecordingCanvas Canvas;
-    TRecordingMessages Messages;
-    TAStar Search(G.At(0, 0), G.At(0, 0), &Canvas, &Messages);
-    EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nebyla nalezena"});
+    TAStar Search(G.At(0, 0), G.At(0, 0));
+    EXPECT_EQ(Search.Outcome, TAStar::TOutcome::OnePlace);
+    EXPECT_EQ(Search.OutcomeText(), "Cesta nebyla nalezena");
     EXPECT_TRUE(Search.OpenList.empty());
-    Search.DrawPath();
+    TRecordingCanvas Canvas;
+    DrawRoute(Canvas, TView::ActualSize(), Search);
     EXPECT_TRUE(Canvas.Calls.empty());
 }
 
@@ -276,16 +272,16 @@ TEST(AStar, StartSetsItsOwnCosts)
 // Each route edge is one line from the node nearer Target to the one nearer
 // Start, drawn from the Start end, in navy with width 3, at positions rounded
 // half to even.
-TEST(AStar, DrawPathDrawsOneNavyLinePerRouteEdgeFromTheStartEnd)
+TEST(AStar, DrawRouteDrawsOneNavyLinePerRouteEdgeFromTheStartEnd)
 {
     Graph G;
     G.Link(0.5, 0, 2.5, 1.5);
     G.Link(2.5, 1.5, 3.5, 7);
     G.Link(3.5, 7, 10, 8.5);
+    TAStar Search(G.At(0.5, 0), G.At(10, 8.5));
+    EXPECT_EQ(Search.OutcomeText(), "");
     TRecordingCanvas Canvas;
-    TRecordingMessages Messages;
-    TAStar Search(G.At(0.5, 0), G.At(10, 8.5), &Canvas, &Messages);
-    EXPECT_TRUE(Messages.Informations.empty());
+    DrawRoute(Canvas, TView::ActualSize(), Search);
     const std::vector<std::string> Expected = {"PenWidth 3",  "PenColor 800000", "MoveTo 2 2", "LineTo 0 0",
                                                "MoveTo 4 7",  "LineTo 2 2",      "MoveTo 10 8", "LineTo 4 7"};
     EXPECT_EQ(Canvas.Calls, Expected);
@@ -294,20 +290,11 @@ TEST(AStar, DrawPathDrawsOneNavyLinePerRouteEdgeFromTheStartEnd)
     // A repaint draws the same again, and PathList holds one copy.
     for (int Repaint = 0; Repaint < 3; ++Repaint) {
         Canvas.Calls.clear();
-        Search.DrawPath();
+        DrawRoute(Canvas, TView::ActualSize(), Search);
         EXPECT_EQ(Canvas.Calls, Expected);
         EXPECT_EQ(Search.PathList, (std::vector<TUzel*>{G.At(10, 8.5), G.At(3.5, 7), G.At(2.5, 1.5)}));
     }
     EXPECT_EQ(Lines(Canvas.Calls).size(), 2 * Search.PathList.size());
-}
-
-TEST(AStar, DrawPathWithoutCanvasStillCollectsTheRoute)
-{
-    Graph G;
-    G.Link(0, 0, 5, 5);
-    TAStar Search(G.At(0, 0), G.At(5, 5));
-    Search.DrawPath();
-    EXPECT_EQ(Search.PathList, std::vector<TUzel*>{G.At(5, 5)});
 }
 
 TEST(AStar, EdgesFromANodeToItselfAreIgnored)
@@ -372,9 +359,8 @@ TEST(AStar, EverySearchLeavesTheNodesAsItFoundThem)
     const TAStar Back(Diagram.Target, Diagram.Start);
     EXPECT_FALSE(Back.PathList.empty());
     EXPECT_TRUE(Unmarked());
-    TRecordingMessages Messages;
-    const TAStar Nowhere(Diagram.Start, Alone, nullptr, &Messages);
-    EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
+    const TAStar Nowhere(Diagram.Start, Alone);
+    EXPECT_EQ(Nowhere.OutcomeText(), "Cesta nenalezena");
     EXPECT_GT(Nowhere.ClosedList.size(), First.ClosedList.size());
     EXPECT_TRUE(Unmarked());
     const TAStar Again(Diagram.Start, Diagram.Target);
@@ -398,7 +384,7 @@ TEST(AStar, ASearchStoppedByItsProgressLeavesTheNodesAsItFoundThem)
     Diagram.JoinStartTarget();
 
     std::vector<std::pair<std::uint64_t, std::uint64_t>> Told;
-    const TAStar First(Diagram.Start, Diagram.Target, nullptr, nullptr, {}, TView::ActualSize(),
+    const TAStar First(Diagram.Start, Diagram.Target, {},
                        [&Told](std::uint64_t Done, std::uint64_t Total) { Told.emplace_back(Done, Total); });
     ASSERT_FALSE(First.PathList.empty());
     ASSERT_GT(First.ClosedList.size(), 2 * ProgressEvery) << "too short a search to tell its progress";
@@ -406,7 +392,7 @@ TEST(AStar, ASearchStoppedByItsProgressLeavesTheNodesAsItFoundThem)
     EXPECT_EQ(Told.front(), std::make_pair(ProgressEvery, std::uint64_t{0}));
 
     struct TStopped {};
-    EXPECT_THROW(TAStar(Diagram.Start, Diagram.Target, nullptr, nullptr, {}, TView::ActualSize(),
+    EXPECT_THROW(TAStar(Diagram.Start, Diagram.Target, {},
                         [](std::uint64_t, std::uint64_t) { throw TStopped(); }),
                  TStopped);
     for (const TUzel* N : Diagram.Nodes)

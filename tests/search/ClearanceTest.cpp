@@ -3,6 +3,7 @@
 // a Target that lie that far from every generator too.
 #include "DiagramValidator.h"
 #include "RecordingCanvas.h"
+#include "ScenePicture.h"
 #include "SearchTestSupport.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
@@ -184,13 +185,11 @@ TEST_P(ClearanceTest, RoutesKeepTheRadiusAndAreShortestAmongThoseThatDo)
             PlaceStartTarget(Diagram, Sx, Sy, Tx, Ty);
             Diagram.JoinStartTarget();
             const TRobot Robot = RobotIn(Diagram, Radius);
-            TRecordingMessages Messages;
-            const TAStar Search(Diagram.Start, Diagram.Target, nullptr, &Messages, Robot);
+            const TAStar Search(Diagram.Start, Diagram.Target, Robot);
             const std::vector<const TUzel*> Route = RouteOf(Search);
             if (Robot.StartClearance < Radius || Robot.TargetClearance < Radius) {
                 EXPECT_TRUE(Route.empty());
-                ASSERT_EQ(Messages.Informations.size(), 1u);
-                EXPECT_EQ(Messages.Informations[0].rfind("Cesta nenalezena\n\n", 0), 0u);
+                EXPECT_EQ(Search.OutcomeText().rfind("Cesta nenalezena\n\n", 0), 0u);
                 continue;
             }
             const std::optional<double> Shortest = RobotShortest(Diagram, Radius);
@@ -243,29 +242,27 @@ protected:
     }
 
     TVoronoiDiagram Diagram;
-    TRecordingMessages Messages;
 };
 
 TEST_F(CorridorTest, ARobotThatFitsThroughThePinchTakesIt)
 {
-    const TAStar Plain(Diagram.Start, Diagram.Target, nullptr, &Messages);
+    const TAStar Plain(Diagram.Start, Diagram.Target);
     for (const double Radius : {0.0, 5.0, 8.0}) {
-        const TAStar Search(Diagram.Start, Diagram.Target, nullptr, &Messages, RobotIn(Diagram, Radius));
+        const TAStar Search(Diagram.Start, Diagram.Target, RobotIn(Diagram, Radius));
+        EXPECT_EQ(Search.Outcome, TAStar::TOutcome::Found);
         EXPECT_EQ(Search.PathList, Plain.PathList) << "radius " << Radius;
         EXPECT_NEAR(Search.Clearance, 8.0, 1e-9);
         EXPECT_NEAR(Search.NarrowestX, 400.0, 1e-9);
         EXPECT_NEAR(Search.NarrowestY, 240.0, 1e-9);
     }
-    EXPECT_TRUE(Messages.Informations.empty());
 }
 
 TEST_F(CorridorTest, AWiderRobotGoesRoundThePinchAndTheNarrowestPointIsMarked)
 {
-    const TAStar Plain(Diagram.Start, Diagram.Target, nullptr, &Messages);
-    TRecordingCanvas Canvas;
-    const TAStar Search(Diagram.Start, Diagram.Target, &Canvas, &Messages, RobotIn(Diagram, 10.0));
+    const TAStar Plain(Diagram.Start, Diagram.Target);
+    const TAStar Search(Diagram.Start, Diagram.Target, RobotIn(Diagram, 10.0));
     ASSERT_FALSE(Search.PathList.empty());
-    EXPECT_TRUE(Messages.Informations.empty());
+    EXPECT_EQ(Search.OutcomeText(), "");
     EXPECT_GT(Search.Length, Plain.Length + 1.0);
     EXPECT_GE(Search.Clearance, 10.0);
     EXPECT_EQ(Search.Length, *ShortestPathLength(Diagram, Diagram.Start, Diagram.Target, 10.0));
@@ -277,6 +274,8 @@ TEST_F(CorridorTest, AWiderRobotGoesRoundThePinchAndTheNarrowestPointIsMarked)
     // A ring over the route where it comes nearest to a point.
     const int X = static_cast<int>(std::lround(Search.NarrowestX));
     const int Y = static_cast<int>(std::lround(Search.NarrowestY));
+    TRecordingCanvas Canvas;
+    DrawRoute(Canvas, TView::ActualSize(), Search);
     const std::vector<std::string> Mark(Canvas.Calls.end() - 5, Canvas.Calls.end());
     EXPECT_EQ(Mark, (std::vector<std::string>{"PenWidth 2", "PenColor FF00FF", "BrushStyle clear",
                                               "Ellipse " + std::to_string(X - 3) + " " + std::to_string(Y - 3) +
@@ -293,10 +292,9 @@ TEST_F(CorridorTest, NoRouteSaysWhy)
     // Start lies some 19.7 from the nearest point, Target as far.
     for (const TCase& C : {TCase{19.8, "Start is nearer to a point than the robot's radius."},
                            TCase{1e6, "Start is nearer to a point than the robot's radius."}}) {
-        Messages.Informations.clear();
-        const TAStar Search(Diagram.Start, Diagram.Target, nullptr, &Messages, RobotIn(Diagram, C.Radius));
+        const TAStar Search(Diagram.Start, Diagram.Target, RobotIn(Diagram, C.Radius));
         EXPECT_TRUE(Search.PathList.empty());
-        EXPECT_EQ(Messages.Informations, std::vector<std::string>{std::string("Cesta nenalezena\n\n") + C.Why});
+        EXPECT_EQ(Search.OutcomeText(), std::string("Cesta nenalezena\n\n") + C.Why);
     }
 }
 
@@ -312,13 +310,12 @@ TEST(RobotRoute, LeavesStartsCellByACornerWhenTheJoinsWayIsTooNarrow)
     ASSERT_EQ(BuildDiagram(Diagram, Wall), "");
     PlaceStartTarget(Diagram, 300, 243, 500, 237);
     Diagram.JoinStartTarget();
-    TRecordingMessages Messages;
-    const TAStar Narrow(Diagram.Start, Diagram.Target, nullptr, &Messages, RobotIn(Diagram, 19.0));
+    const TAStar Narrow(Diagram.Start, Diagram.Target, RobotIn(Diagram, 19.0));
     EXPECT_NEAR(Narrow.Length, std::hypot(200.0, 6.0), 1e-9) << "through the gap";
 
-    const TAStar Wide(Diagram.Start, Diagram.Target, nullptr, &Messages, RobotIn(Diagram, 25.0));
+    const TAStar Wide(Diagram.Start, Diagram.Target, RobotIn(Diagram, 25.0));
     ASSERT_FALSE(Wide.PathList.empty());
-    EXPECT_TRUE(Messages.Informations.empty());
+    EXPECT_EQ(Wide.OutcomeText(), "");
     EXPECT_GE(Wide.Clearance, 25.0);
     EXPECT_EQ(Wide.Length, *RobotShortest(Diagram, 25.0));
     const std::vector<const TUzel*> Route = RouteOf(Wide);
@@ -340,14 +337,12 @@ TEST(RobotRoute, NoWayWideEnoughSaysSo)
     ASSERT_EQ(BuildDiagram(Diagram, Ring), "");
     PlaceStartTarget(Diagram, 300, 240, 600, 240);
     Diagram.JoinStartTarget();
-    TRecordingMessages Messages;
-    const TAStar Search(Diagram.Start, Diagram.Target, nullptr, &Messages, RobotIn(Diagram, 40.0));
+    const TAStar Search(Diagram.Start, Diagram.Target, RobotIn(Diagram, 40.0));
     EXPECT_TRUE(Search.PathList.empty());
-    EXPECT_EQ(Messages.Informations,
-              std::vector<std::string>{
-                  "Cesta nenalezena\n\nNo way between Start and Target is wide enough for a robot of radius 40."});
+    EXPECT_EQ(Search.OutcomeText(),
+              "Cesta nenalezena\n\nNo way between Start and Target is wide enough for a robot of radius 40.");
     // Without the radius the way out is there.
-    const TAStar Plain(Diagram.Start, Diagram.Target, nullptr, &Messages);
+    const TAStar Plain(Diagram.Start, Diagram.Target);
     EXPECT_FALSE(Plain.PathList.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "DiagramCompare.h"
 #include "DiagramValidator.h"
 #include "RecordingCanvas.h"
+#include "ScenePicture.h"
 #include "SearchTestSupport.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
@@ -390,10 +391,9 @@ TEST_F(JoinRow, OneCellGetsOneEdgeFromStartToTarget)
     EXPECT_EQ(E->Generator2, nullptr);
     EXPECT_TRUE(std::find(A->Edges.begin(), A->Edges.end(), E) == A->Edges.end());
 
-    TRecordingMessages Messages;
-    TAStar Search(S, T, nullptr, &Messages);
+    TAStar Search(S, T);
     EXPECT_EQ(RouteOf(Search), (std::vector<const TUzel*>{S, T}));
-    EXPECT_TRUE(Messages.Informations.empty());
+    EXPECT_EQ(Search.OutcomeText(), "");
 }
 
 TEST_F(JoinRow, NeighbouringCellsShareOneCrossingNode)
@@ -474,10 +474,9 @@ TEST(JoinAxes, CrossingsOnAHorizontalBorderAreAllJoined)
         const TUzel* Crossing = Across(Diagram.Start->Edges.front(), Diagram.Start);
         EXPECT_EQ(Crossing->Y, 250.0);
         EXPECT_EQ(Across(Diagram.Target->Edges.front(), Diagram.Target), Crossing);
-        TRecordingMessages Messages;
-        TAStar Search(Diagram.Start, Diagram.Target, nullptr, &Messages);
+        TAStar Search(Diagram.Start, Diagram.Target);
         EXPECT_EQ(RouteOf(Search).size(), 3u);
-        EXPECT_TRUE(Messages.Informations.empty());
+        EXPECT_EQ(Search.OutcomeText(), "");
     }
     // The bounding-box rule loses many of these crossings to rounding.
     EXPECT_GT(LostByBoundingBoxes, 0);
@@ -532,8 +531,7 @@ TEST(JoinAxes, StartOrTargetOnABorderEdgeIsJoined)
         std::size_t BorderEdges = 0;
         for (const THrana* E : OnBorder->Edges) BorderEdges += E->Generator1 ? 1 : 0;
         EXPECT_EQ(BorderEdges, 2u) << "the border is split at the node on it";
-        TRecordingMessages Messages;
-        TAStar Search(Diagram.Start, Diagram.Target, nullptr, &Messages);
+        TAStar Search(Diagram.Start, Diagram.Target);
         const auto Route = RouteOf(Search);
         ASSERT_FALSE(Route.empty());
         const auto Shortest = ShortestPathLength(Diagram, Diagram.Start, Diagram.Target);
@@ -640,10 +638,9 @@ TEST(JoinDegenerate, FewerThanTwoGeneratorsJoinStartAndTargetDirectly)
         const THrana* E = Diagram.Edges.First();
         EXPECT_EQ(E->Node1, Diagram.Start);
         EXPECT_EQ(E->Node2, Diagram.Target);
-        TRecordingMessages Messages;
-        TAStar Search(Diagram.Start, Diagram.Target, nullptr, &Messages);
+        TAStar Search(Diagram.Start, Diagram.Target);
         EXPECT_EQ(RouteOf(Search), (std::vector<const TUzel*>{Diagram.Start, Diagram.Target}));
-        EXPECT_TRUE(Messages.Informations.empty());
+        EXPECT_EQ(Search.OutcomeText(), "");
     }
 }
 
@@ -666,12 +663,10 @@ TEST(JoinDegenerate, StartAndTargetAtOnePositionAreLeftAlone)
         EXPECT_EQ(Diagram.Nodes.Count(), Nodes);
         EXPECT_TRUE(InNodes(Diagram, S));
         EXPECT_TRUE(InNodes(Diagram, T));
+        TAStar Search(S, T);
+        EXPECT_EQ(Search.OutcomeText(), "Cesta nebyla nalezena");
         TRecordingCanvas Canvas;
-        TRecordingMessages Messages;
-        TAStar Search(S, T, &Canvas, &Messages);
-        EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nebyla nalezena"});
-        EXPECT_TRUE(Messages.Warnings.empty());
-        Search.DrawPath();
+        DrawRoute(Canvas, TView::ActualSize(), Search);
         EXPECT_TRUE(Canvas.Calls.empty());
         EXPECT_TRUE(Search.PathList.empty());
         EXPECT_EQ(T->X, 150.0) << "Target is still alive";

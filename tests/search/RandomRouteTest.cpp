@@ -105,8 +105,7 @@ void CheckRoute(const TPoints& Points, double Sx, double Sy, double Tx, double T
         EXPECT_NEAR(LengthsAfter[I], LengthsBefore[I], 1e-6 * (1.0 + LengthsBefore[I]))
             << "border of generator " << I << " changed its length";
 
-    TRecordingMessages Messages;
-    TAStar Search(Diagram.Start, Diagram.Target, nullptr, &Messages);
+    TAStar Search(Diagram.Start, Diagram.Target);
     const auto Route = RouteOf(Search);
     if (Sx == Tx && Sy == Ty) {
         EXPECT_TRUE(Route.empty());
@@ -121,12 +120,12 @@ void CheckRoute(const TPoints& Points, double Sx, double Sy, double Tx, double T
     if (!Shortest) {
         EXPECT_NE(Way, TWay::Exists) << "no path at all";
         EXPECT_TRUE(Route.empty());
-        EXPECT_EQ(Messages.Informations, std::vector<std::string>{"Cesta nenalezena"});
+        EXPECT_EQ(Search.OutcomeText(), "Cesta nenalezena");
         return;
     }
     EXPECT_NE(Way, TWay::None) << "a path between cells of generators on one line that are not next to each other";
     ASSERT_FALSE(Route.empty()) << "the search found no route; the shortest path is " << *Shortest;
-    EXPECT_TRUE(Messages.Informations.empty());
+    EXPECT_EQ(Search.OutcomeText(), "");
     EXPECT_EQ(Route.front(), Diagram.Start);
     EXPECT_EQ(Route.back(), Diagram.Target);
     for (std::size_t I = 1; I < Route.size(); ++I) {

@@ -232,7 +232,6 @@ TEST_F(TViewWindowTest, TheWheelZoomsAboutTheCursor)
         EXPECT_NEAR(View().PlaneX(250), Start.PlaneX(250), 1e-9);
         EXPECT_NEAR(View().PlaneY(170), Start.PlaneY(170), 1e-9);
         EXPECT_EQ(Form->Diagram->View(), View());
-        EXPECT_EQ(Form->AStar->DrawingView(), View());
         ExpectWholePainting();
     }
 }
@@ -454,7 +453,6 @@ TEST_F(TViewWindowTest, DiagramsBuiltAnewAndRoutesAreDrawnThroughTheView)
     Form->Undo1->trigger();
     EXPECT_EQ(Form->Diagram->View(), View());
     ASSERT_NE(Form->AStar, nullptr);
-    EXPECT_EQ(Form->AStar->DrawingView(), View());
     ExpectWholePainting();
 }
 
