@@ -4,6 +4,7 @@
 #include "DiagramView.h"
 #include "LargeDiagram.h"
 #include "TImageCanvas.h"
+#include "TPainter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,16 +36,14 @@ void Paint(benchmark::State& State, bool Delaunay)
     TVoronoiDiagram& Shown = SharedLargeDiagram(static_cast<int>(State.range(0)));
     TImageCanvas Canvas;
     Canvas.Resize(Width, Height, clBtnHighlight);
-    Shown.SetCanvas(&Canvas);
-    Shown.SetView(ViewFor(Shown, static_cast<TViewKind>(State.range(1))));
-    Shown.SetShowDelaunay(Delaunay);
+    TPainter Painter(&Canvas);
+    Painter.SetView(ViewFor(Shown, static_cast<TViewKind>(State.range(1))));
+    Painter.SetShowDelaunay(Delaunay);
     for (auto _ : State) {
         Canvas.Clear(clBtnHighlight);
-        Shown.Draw();
+        Painter.Draw(Shown);
         benchmark::DoNotOptimize(Canvas.Image().constBits());
     }
-    Shown.SetCanvas(nullptr);
-    Shown.SetShowDelaunay(false);
     State.SetLabel(State.range(1) == Fitted ? "fitted" : State.range(1) == ZoomedIn ? "zoomed in" : "actual size");
 }
 

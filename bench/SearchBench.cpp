@@ -58,7 +58,7 @@ public:
 
 struct TJoined {
     TCountingMessages Messages;
-    TVoronoiDiagram Diagram{nullptr, &Messages};
+    TVoronoiDiagram Diagram{&Messages};
 };
 
 // One joined diagram per Start-Target pair, built at first use.

@@ -1,6 +1,7 @@
 #pragma once
 // TVoronoiDiagram: the Voronoi diagram of integer points, kept up to date one
-// insertion at a time, with its drawing.
+// insertion at a time. It draws nothing: each insertion and join reports
+// what it changed (DiagramChanges.h), and a painter shows it (picture/).
 //
 // CONTRACT
 // - Input: generators with integer coordinates in the signed 32-bit range;
@@ -28,24 +29,22 @@
 // - After an insertion no node is left without edges (Start and Target
 //   excepted until they are joined).
 //
-// The diagram draws through the canvas and speaks through the messages that
-// its owner hands in; both must outlive it. Either may be nil: nothing is
-// then drawn or shown.
-#include "Canvas.h"
+// The diagram speaks through the messages that its owner hands in, which
+// must outlive it; nil shows nothing.
+#include "DiagramChanges.h"
 #include "TGeneratorIndex.h"
 #include "TNodeList.h"
 #include "TOwnedList.h"
 #include "FarEnds.h"
 #include "PointFile.h"
-#include "TView.h"
 #include "UUzelGeneratorHrana.h"
 #include "WorkProgress.h"
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
-class TCanvas;
 struct TFlatDiagram;
 class TMessages;
 
@@ -55,7 +54,7 @@ constexpr double FarReach = 1.0e10;
 
 class TVoronoiDiagram {
 public:
-    explicit TVoronoiDiagram(TCanvas* Canvas = nullptr, TMessages* Messages = nullptr);
+    explicit TVoronoiDiagram(TMessages* Messages = nullptr);
     ~TVoronoiDiagram();
     TVoronoiDiagram(const TVoronoiDiagram&) = delete;
     TVoronoiDiagram& operator=(const TVoronoiDiagram&) = delete;
@@ -107,19 +106,28 @@ public:
     // whole point, found through the position index rather than a scan (of
     // equally near ones, any); nil when there is none.
     TGenerator* CellAtPoint(double X, double Y) const;
+    // Calls Do with every generator that stands in the box, through the
+    // position index (see TGeneratorIndex::ForEachWithin).
+    template <class TDo>
+    void ForEachGeneratorWithin(double Left, double Top, double Right, double Bottom, TDo&& Do) const
+    {
+        GeneratorIndex.ForEachWithin(Left, Top, Right, Bottom, std::forward<TDo>(Do));
+    }
 
     // --- Whole point sets (UVoronoiBulk.cpp) ------------------------------
     // Adds Points as AddGenerator does, in their order (refused ones are
     // skipped, so Generators keeps that order), and gives the diagram that
     // inserting them one at a time would give: the same nodes, bit for bit,
     // and the same edges; only the order of Nodes and Edges may differ.
-    // Draws nothing: the owner paints the whole picture afterwards.
+    // Reports nothing: the owner shows the whole diagram afterwards.
     // Progress hears of a large set's build; when it throws, the diagram is
     // left half built, for its owner to throw away (see WorkProgress.h).
     void InsertPoints(const std::vector<TPointRecord>& Points, const TWorkProgress& Progress = {});
 
     // --- Insertion ---------------------------------------------------------
-    void InsertGenerator(TGenerator* G);
+    // Makes G, added by AddGenerator, a cell of the diagram (nil: nothing)
+    // and tells what changed.
+    TDiagramChanges InsertGenerator(TGenerator* G);
     std::unique_ptr<TPrusecik> IntersectBisector(const TGenerator* G, const TGenerator* N, THrana* E,
                                                  const TPrusecik* Entry) const;
     static bool IsNewIntersection(const TPrusecik* P, const std::vector<TPrusecik*>& L);
@@ -144,12 +152,12 @@ public:
     // stretch of every cell border stays one edge listed by both generators;
     // a crossing at an end node of a border edge joins to that node. Start
     // and Target are never removed or freed; at one position they are left
-    // unjoined.
-    void JoinStartTarget();
+    // unjoined. Tells what changed.
+    TDiagramChanges JoinStartTarget();
     // Takes Start and Target (either may be nil or unjoined) out of the
     // diagram and makes every edge the join split whole again, so that the
     // diagram is again the diagram of its generators; Start and Target
-    // become nil. Draws nothing: the owner paints the whole picture
+    // become nil. Reports nothing: the owner shows the whole diagram
     // afterwards. False, with the diagram left untouched, when that cannot
     // be done because Start or Target took over a node of the diagram
     // (stood exactly at a Voronoi vertex) or otherwise cannot be undone
@@ -160,113 +168,12 @@ public:
     // An end node of either lying on the other is returned at its exact
     // position.
     std::unique_ptr<TPrusecik> IntersectEdge(THrana* E, const TUzel* P1, const TUzel* P2) const;
-    // Unlinks E from every list, draws it as removed, frees it, and removes
-    // its end nodes left without edges (never Start or Target).
+    // Unlinks E from every list, frees it, and removes its end nodes left
+    // without edges (never Start or Target). During an insertion or a join
+    // it is told as removed.
     void RemoveEdge(THrana* E);
     // Frees N if it is a node of Nodes other than Start and Target.
     void RemoveNode(TUzel* N);
-
-    // --- Drawing (UVoronoiDraw.cpp) -----------------------------------------
-    // The whole picture on a cleared canvas: every edge, then every
-    // generator, then Start and Target, each layer over the ones before.
-    // Whatever the owner adds (the route) goes over it.
-    void Draw();
-    void DrawEdge(const THrana* E);
-    // The dotted trace of an edge that is about to go. Every edge that an
-    // insertion removes or shortens is drawn so, which DrawChanges relies on.
-    void DrawRemovedEdge(const THrana* E);
-    void DrawGenerator(const TGenerator* G);
-    void DrawStart();
-    void DrawTarget();
-    void DrawEdges();
-    void DrawGenerators();
-    // After the insertion of G (nil: none): draws again every figure that
-    // meets the box of G's cell, its circle and the traces drawn since the
-    // last Draw or DrawChanges, within that box only. The picture is then
-    // what Draw would give after drawing those traces first; the owner's
-    // own figures in the box are the owner's to draw again. Finds the
-    // figures from the cell at the box's centre outwards, never by a scan.
-    void DrawChanges(const TGenerator* G);
-    // True, once, after DrawChanges could not give what a whole painting
-    // would: a generator more on the picture changed how all of them are
-    // drawn. The owner then paints the whole picture again.
-    bool TakeWholePaintingDue();
-
-    // Which part of the plane the picture shows, and how large: every
-    // figure is placed through it, while glyph sizes and pen widths stay in
-    // pixels. Actual size (the start) draws every point at its own pixel.
-    // The owner paints the whole picture again after a change.
-    void SetView(const TView& NewView);
-    const TView& View() const { return ViewValue; }
-    // The Delaunay triangulation, the dual of the diagram: a light line
-    // between the two generators of every edge, under the edges. Off at the
-    // start; the owner paints the whole picture again after a change.
-    void SetShowDelaunay(bool Show) { ShowDelaunay = Show; }
-    bool ShowsDelaunay() const { return ShowDelaunay; }
-
-    // Nil when the owner shows no picture; drawing is then skipped entirely.
-    TCanvas* Canvas() const { return CanvasRef; }
-    // Lets the owner stop drawing for a while and go on later.
-    void SetCanvas(TCanvas* Canvas) { CanvasRef = Canvas; }
-
-    // How the edges look. Plain: thin and black. Clearance: a little wider,
-    // in the colour of their clearance's band on the scale below, so that
-    // the narrow ways stand out from the wide ones; an edge narrower than
-    // RobotRadius (when above 0) takes the narrowest band's colour, since
-    // a robot of that size cannot use it. The owner paints the whole
-    // picture again after a change.
-    enum class TEdgeColouring { Plain, Clearance };
-    void SetEdgeColouring(TEdgeColouring Colouring, double RobotRadius = 0.0);
-    TEdgeColouring EdgeColouring() const { return Colouring; }
-    // The clearance scale, narrowest band first: band B holds the
-    // clearances from ClearanceBandFrom(B) up to ClearanceBandFrom(B + 1),
-    // and the last band every clearance from its own up.
-    static constexpr int ClearanceBands = 6;
-    static double ClearanceBandFrom(int Band);
-    // A TColor (0x00BBGGRR), as Canvas.h has them.
-    static std::uint32_t ClearanceBandColour(int Band);
-    static int ClearanceBandOf(double Clearance, double RobotRadius = 0.0);
-
-private:
-    // The pixels that the traces since the last painting may cover, from
-    // (Left, Top) to (Right, Bottom); none when reversed.
-    struct TTracesBox {
-        int Left = 0;
-        int Top = 0;
-        int Right = -1;
-        int Bottom = -1;
-    };
-    TTracesBox TracesBox;
-    TEdgeColouring Colouring = TEdgeColouring::Plain;
-    TView ViewValue = TView::ActualSize();
-    bool ShowDelaunay = false;
-    // How the last whole painting drew the generators, and how many of them
-    // it showed; each insertion on the picture counts one more.
-    bool GeneratorsAsDots = false;
-    std::size_t ShownGenerators = 0;
-    bool WholePaintingDue = false;
-    struct TShownFigures;
-    // The figures that a painting of the pixels of Rect draws, found from
-    // the cells that meet it.
-    void CollectShown(const TPixelRect& Rect, TShownFigures& Shown) const;
-    // The Delaunay lines that meet Rect, from Cells, the cells that meet it
-    // (those whose generators stand in it first, when CellsStandInNear).
-    void CollectDuals(const TPixelRect& Rect, const std::vector<const TGenerator*>& Cells, bool CellsStandInNear,
-                      TShownFigures& Shown) const;
-    void DrawShown(const TShownFigures& Shown);
-    // A whole painting on a canvas that holds every pixel.
-    void DrawEverything();
-    double RobotRadius = 0.0;
-    // The band of an edge in the clearance view.
-    int BandOf(const THrana* E) const { return ClearanceBandOf(E->Clearance, RobotRadius); }
-    // The pen width of edges and of their traces.
-    int EdgePenWidth() const;
-    // The colour of plain edges: black, grey among generators drawn as dots.
-    TColor PlainEdgeColour() const;
-    // The edges of a whole painting, or of a part drawn again, in the
-    // order that gives both the same pixels.
-    template <class TEdges>
-    void DrawEdgeLayer(const TEdges& Edges);
 
 public:
     TMessages& Messages() const { return *MessagesRef; }
@@ -310,10 +217,20 @@ private:
     // running away from the generator Away.
     static TNodePoint RayEnd(const TGenerator* GenA, const TGenerator* GenB, const TUzel* Vertex,
                              const TGenerator* Away);
-    // Unlinks E from every list that holds it and frees it; draws nothing.
+    // Unlinks E from every list that holds it and frees it; told as removed
+    // only by the caller.
     void UnlinkAndFree(THrana* E);
 
-    TCanvas* CanvasRef;
+    // What the insertion or join under way has changed so far; edges are
+    // added to it and removed from it only while Recording.
+    TDiagramChanges Pending;
+    bool Recording = false;
+    void BeginChanges();
+    TDiagramChanges EndChanges();
+    void RecordRemoved(const THrana* E);
+    void InsertCell(TGenerator* G);
+    void JoinBothPoints();
+
     TMessages* MessagesRef;
     TGeneratorIndex GeneratorIndex;
     // Nodes that lost their last edge since the last RemoveIsolatedNodes:

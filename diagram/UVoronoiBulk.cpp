@@ -63,8 +63,6 @@ std::vector<double> ClearancesOf(const TFlatDiagram& Flat)
 
 void TVoronoiDiagram::InsertPoints(const std::vector<TPointRecord>& Points, const TWorkProgress& Progress)
 {
-    TCanvas* Owner = Canvas();
-    SetCanvas(nullptr);
     if (Generators.empty()) {
         // The flat diagram is the first half of the work, its take-over
         // the second.
@@ -79,7 +77,6 @@ void TVoronoiDiagram::InsertPoints(const std::vector<TPointRecord>& Points, cons
             InsertGenerator(AddGenerator(Points[I].X, Points[I].Y));
         }
     }
-    SetCanvas(Owner);
 }
 
 // The clearances, the generator index and the nodes' index are worked out

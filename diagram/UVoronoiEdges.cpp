@@ -133,6 +133,7 @@ THrana* TVoronoiDiagram::AddNewEdge(TUzel* NA, TUzel* NB, TGenerator* Generator1
                            std::numeric_limits<double>::infinity());
     // A joining edge gets its clearance from the join.
     if (Generator1 && Generator2) E->Clearance = NearestToGenerators(E, nullptr, nullptr).Distance;
+    if (Recording) Pending.AddedEdges.push_back(E);
     return E;
 }
 

@@ -127,9 +127,19 @@ TGenerator* TVoronoiDiagram::GeneratorAcross(const TPrusecik* P, const TGenerato
     return (E->Generator1 == A || E->Generator1 == B) ? E->Generator2 : E->Generator1;
 }
 
-void TVoronoiDiagram::InsertGenerator(TGenerator* G)
+TDiagramChanges TVoronoiDiagram::InsertGenerator(TGenerator* G)
 {
-    if (Generators.size() < 2 || !G) return;
+    if (!G) return {};
+    BeginChanges();
+    InsertCell(G);
+    TDiagramChanges Changes = EndChanges();
+    Changes.AddedGenerator = G;
+    return Changes;
+}
+
+void TVoronoiDiagram::InsertCell(TGenerator* G)
+{
+    if (Generators.size() < 2) return;
     TGenerator* Neighbour = NearestGenerator(G);
 
     std::vector<std::unique_ptr<TPrusecik>> Intersections;
@@ -244,7 +254,6 @@ void TVoronoiDiagram::InsertGenerator(TGenerator* G)
     if (!Intersections.empty()) CutEdges(Intersections, G);
     RemoveEnclosedEdges(G, Visited);
     RemoveIsolatedNodes();
-    DrawChanges(G);
 }
 
 // The whole bisector of G and N lies in N's cell only when every generator,
@@ -296,7 +305,7 @@ void TVoronoiDiagram::ShortenEdge(THrana* E, TUzel* Keep, const TPrusecik* P)
     // came, so every order gives the same diagram.
     const bool KeepsFarEnd = Keep->Exact.Kind == TNodeKind::Far && G1 && G2;
     const bool TowardsA = KeepsFarEnd && (BisectorSlope(G1, G2).Vertical ? Keep->Y > Cut->Y : Keep->X > Cut->X);
-    DrawRemovedEdge(E);
+    RecordRemoved(E);
     UnlinkAndFree(E);
     if (KeepsFarEnd) {
         const TNodePoint End = FarEndOf(G1, G2, TowardsA, P);
@@ -311,6 +320,9 @@ void TVoronoiDiagram::ShortenEdge(THrana* E, TUzel* Keep, const TPrusecik* P)
 
 void TVoronoiDiagram::UnlinkAndFree(THrana* E)
 {
+    // An edge made and removed again within one change was never there for
+    // anyone who shows the diagram, and its pointer must not outlive it.
+    if (Recording) std::erase(Pending.AddedEdges, E);
     RemoveFirst(E->Node1->Edges, E);
     RemoveFirst(E->Node2->Edges, E);
     if (E->Node1->Edges.empty()) Orphans.push_back(E->Node1);
@@ -336,7 +348,7 @@ void TVoronoiDiagram::RemoveEnclosedEdges(const TGenerator* G, const std::vector
             const bool Enclosed = StrictlyNearer(End1, E, G, G1) && StrictlyNearer(End2, E, G, G1) &&
                                   End1 != End2 && G1 != G && G2 != G;
             if (Enclosed) {
-                DrawRemovedEdge(E);
+                RecordRemoved(E);
                 UnlinkAndFree(E);
             } else if (End1 == End2) {
                 UnlinkAndFree(E);

@@ -338,7 +338,14 @@ bool PlanUnjoining(TUnjoining& Plan, const TNodeList& Nodes)
 
 } // namespace
 
-void TVoronoiDiagram::JoinStartTarget()
+TDiagramChanges TVoronoiDiagram::JoinStartTarget()
+{
+    BeginChanges();
+    JoinBothPoints();
+    return EndChanges();
+}
+
+void TVoronoiDiagram::JoinBothPoints()
 {
     TUzel* S = Start;
     TUzel* T = Target;
@@ -537,9 +544,10 @@ void TVoronoiDiagram::RemoveEdge(THrana* E)
     // An edge from a node to itself is listed there twice: both go.
     if (End1) RemoveFirst(End1->Edges, E);
     if (End2) RemoveFirst(End2->Edges, E);
-    std::unique_ptr<THrana> Owned = Edges.Extract(E);
-    DrawRemovedEdge(E);
-    Owned.reset();
+    RecordRemoved(E);
+    // As in UnlinkAndFree.
+    if (Recording) std::erase(Pending.AddedEdges, E);
+    Edges.Delete(E);
     if (End1 && End1->Edges.empty()) RemoveNode(End1);
     if (End2 && End2 != End1 && End2->Edges.empty()) RemoveNode(End2);
 }

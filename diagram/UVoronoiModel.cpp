@@ -1,7 +1,6 @@
 // The diagram's lists, the duplicate check, distances and nearest searches.
 #include "UVoronoi.h"
 
-#include "Canvas.h"
 #include "ExactPredicates.h"
 #include "Messages.h"
 
@@ -48,8 +47,7 @@ bool SamePoint(const TNodeExact& A, const TNodeExact& B)
                                      PointOf(B.Sites[0]), PointOf(B.Sites[1]), PointOf(B.Sites[2]));
 }
 
-TVoronoiDiagram::TVoronoiDiagram(TCanvas* Canvas, TMessages* Messages)
-    : CanvasRef(Canvas), MessagesRef(Messages ? Messages : &NoMessages)
+TVoronoiDiagram::TVoronoiDiagram(TMessages* Messages) : MessagesRef(Messages ? Messages : &NoMessages)
 {
 }
 
@@ -72,7 +70,6 @@ TGenerator* TVoronoiDiagram::AddGenerator(std::int64_t X, std::int64_t Y)
     Generators.push_back(std::make_unique<TGenerator>(X, Y));
     TGenerator* G = Generators.back().get();
     GeneratorIndex.Add(G);
-    DrawGenerator(G);
     return G;
 }
 

@@ -250,7 +250,7 @@ void Run(const TInput& Input)
     All.insert(All.end(), Input.Points.begin(), Input.Points.end());
 
     TRecordingMessages Messages;
-    TVoronoiDiagram OneAtATime(nullptr, &Messages);
+    TVoronoiDiagram OneAtATime(&Messages);
     for (const TPointRecord& P : All) OneAtATime.InsertGenerator(OneAtATime.AddGenerator(P.X, P.Y));
 
     // Validated once, at the end: every shorter prefix is itself an input
@@ -265,7 +265,7 @@ void Run(const TInput& Input)
 
     {
         TRecordingMessages WholeMessages;
-        TVoronoiDiagram Whole(nullptr, &WholeMessages);
+        TVoronoiDiagram Whole(&WholeMessages);
         Whole.InsertPoints(All);
         Faults = DiagramDifference(OneAtATime, Whole) + Warnings("the build at once", WholeMessages);
         if (!Faults.empty()) Fail(Input, "built at once differs from one insertion at a time:\n" + Faults);

@@ -9,6 +9,7 @@
 #include "PointFile.h"
 #include "RouteReport.h"
 #include "ScenePicture.h"
+#include "TPainter.h"
 #include "TFlatDiagram.h"
 #include "TextOut.h"
 #include "UAStar.h"
@@ -226,7 +227,7 @@ std::unique_ptr<TVoronoiDiagram> BuildFromFile(const std::string& Path, TPhaseTi
     const std::optional<std::vector<TPointRecord>> Points = ReadPoints(Path);
     if (!Points) return nullptr;
     Times.End("read");
-    auto Diagram = std::make_unique<TVoronoiDiagram>(nullptr, &Messages);
+    auto Diagram = std::make_unique<TVoronoiDiagram>(&Messages);
     Diagram->InsertPoints(*Points);
     Times.End("build");
     return Diagram;
@@ -290,7 +291,7 @@ int Svg(const std::string& Path, char** Numbers, bool Stats)
         TellOutcome(*Search, Messages);
     }
     const TView View = FittedView(UserPointBox(Diagram), SvgWidth, SvgHeight);
-    std::cout << SceneSvg(Diagram, Search.get(), View, SvgWidth, SvgHeight);
+    std::cout << SceneSvg(TPainter(), Diagram, Search.get(), View, SvgWidth, SvgHeight);
     std::cout.flush();
     Times.End("write");
     return Finish(Search && !RouteFound(*Search) ? 3 : 0, Times);

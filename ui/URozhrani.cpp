@@ -11,6 +11,7 @@
 #include "SafeSave.h"
 #include "ScenePicture.h"
 #include "TImageCanvas.h"
+#include "TPainter.h"
 #include "ViewControl.h"
 
 #include <QAction>
@@ -126,15 +127,18 @@ std::string LineErrorText(const std::string& FileName, std::uint64_t Line, const
 
 // The picture of the scene as the drawing area paints it, as a PNG file's
 // bytes.
-std::string ScenePng(TVoronoiDiagram& Diagram, const TAStar* Route, const TView& View, int Width, int Height,
-                     TColor Background, const std::string& FileName)
+std::string ScenePng(const TPainter& Look, const TVoronoiDiagram& Diagram, const TAStar* Route, const TView& View,
+                     int Width, int Height, TColor Background, const std::string& FileName)
 {
     TImageCanvas Canvas;
     Canvas.Resize(Width, Height, Background);
     Canvas.SetBrushColor(Background);
     {
         TCanvasBatch Batch(&Canvas);
-        PaintScene(Canvas, Diagram, Route, View);
+        TPainter Painter = Look;
+        Painter.SetCanvas(&Canvas);
+        Painter.SetView(View);
+        Painter.Paint(Diagram, Route);
     }
     QByteArray Bytes;
     QBuffer Buffer(&Bytes);
@@ -442,6 +446,7 @@ void TForm1::CreatePaintBox()
     PaintBox1->OnWheel = Guarded(&TForm1::PaintBox1Wheel);
     PaintBox1->OnArrowKey = Guarded(&TForm1::PaintBox1ArrowKey);
     setCentralWidget(PaintBox1);
+    Painter.SetCanvas(&PaintBox1->Canvas());
 }
 
 void TForm1::CreateStatusBar()
@@ -499,10 +504,10 @@ std::vector<TForm1::TLegendEntry> TForm1::LegendEntries() const
     const double Radius = RobotRadius;
     const auto Number = [](double Value) { return QLocale().toString(Value, 'g', 10); };
     std::vector<TLegendEntry> Entries;
-    for (int Band = 0; Band < TVoronoiDiagram::ClearanceBands; ++Band) {
-        const bool Last = Band + 1 == TVoronoiDiagram::ClearanceBands;
-        const double To = Last ? 0.0 : TVoronoiDiagram::ClearanceBandFrom(Band + 1);
-        const double From = std::max(TVoronoiDiagram::ClearanceBandFrom(Band), Radius);
+    for (int Band = 0; Band < TPainter::ClearanceBands; ++Band) {
+        const bool Last = Band + 1 == TPainter::ClearanceBands;
+        const double To = Last ? 0.0 : TPainter::ClearanceBandFrom(Band + 1);
+        const double From = std::max(TPainter::ClearanceBandFrom(Band), Radius);
         if (Band == 0)
             Entries.push_back({Band, "< " + (To > Radius ? Number(To) : Number(Radius) + " (r)")});
         else if (Last)
@@ -517,7 +522,7 @@ QString TForm1::LegendText() const
 {
     QString Text = tr("Clearance:");
     for (const TLegendEntry& Entry : LegendEntries()) {
-        const QColor Colour = ToQColor(TVoronoiDiagram::ClearanceBandColour(Entry.Band));
+        const QColor Colour = ToQColor(TPainter::ClearanceBandColour(Entry.Band));
         Text += QString(" &nbsp;<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
                     .arg(Colour.name(), Entry.Range.toHtmlEscaped());
     }
@@ -592,7 +597,9 @@ void TForm1::closeEvent(QCloseEvent* Event)
 
 void TForm1::InsertFrameGenerators()
 {
-    for (const TPointRecord& P : FrameGeneratorPoints()) Diagram->InsertGenerator(Diagram->AddGenerator(P.X, P.Y));
+    // Each goes on the picture as a click's point does.
+    for (const TPointRecord& P : FrameGeneratorPoints())
+        Painter.PaintChanges(*Diagram, Diagram->InsertGenerator(Diagram->AddGenerator(P.X, P.Y)));
 }
 
 std::vector<TPointRecord> TForm1::Points() const
@@ -604,24 +611,19 @@ std::vector<TPointRecord> TForm1::Points() const
     return Result;
 }
 
-TVoronoiDiagram::TEdgeColouring TForm1::ChosenColouring() const
+TPainter::TEdgeColouring TForm1::ChosenColouring() const
 {
-    return Clearance1->isChecked() ? TVoronoiDiagram::TEdgeColouring::Clearance
-                                   : TVoronoiDiagram::TEdgeColouring::Plain;
+    return Clearance1->isChecked() ? TPainter::TEdgeColouring::Clearance : TPainter::TEdgeColouring::Plain;
 }
 
 std::unique_ptr<TVoronoiDiagram> TForm1::NewDiagram()
 {
-    auto Made = std::make_unique<TVoronoiDiagram>(&PaintBox1->Canvas(), ActionMessages.get());
-    Made->SetEdgeColouring(ChosenColouring(), RobotRadius);
-    Made->SetView(ViewShown);
-    Made->SetShowDelaunay(Delaunay1->isChecked());
-    return Made;
+    return std::make_unique<TVoronoiDiagram>(ActionMessages.get());
 }
 
 void TForm1::ApplyEdgeColouring()
 {
-    Diagram->SetEdgeColouring(ChosenColouring(), RobotRadius);
+    Painter.SetEdgeColouring(ChosenColouring(), RobotRadius);
     Legend->setText(LegendText());
     ToolBar2->setVisible(Clearance1->isChecked());
 }
@@ -732,7 +734,7 @@ void TForm1::Clearance1Click()
 
 void TForm1::Delaunay1Click()
 {
-    Diagram->SetShowDelaunay(Delaunay1->isChecked());
+    Painter.SetShowDelaunay(Delaunay1->isChecked());
     PaintBox1->Repaint();
 }
 
@@ -742,7 +744,7 @@ void TForm1::ShowView(const TView& NewView)
 {
     if (NewView == ViewShown) return;
     ViewShown = NewView;
-    Diagram->SetView(ViewShown);
+    Painter.SetView(ViewShown);
     // The outline was the cell under the cursor in the old view; the next
     // move shows it in the new one.
     PaintBox1->SetOverlay({}, false);
@@ -845,21 +847,17 @@ void TForm1::AddPoint(std::int64_t X, std::int64_t Y)
     if (Diagram->GeneratorExists(X, Y)) return;
     const bool Joined = Diagram->Start || Diagram->Target;
     if (Joined) TakeOutRoute();
-    TGenerator* Added = nullptr;
-    {
-        // Without a route, no repaint: the insertion draws its own changes,
-        // as one piece of work on the canvas.
-        TCanvasBatch Batch(Diagram->Canvas());
-        Added = Diagram->AddGenerator(X, Y);
-        Diagram->InsertGenerator(Added);
-    }
-    // A point more on the picture can change how every generator is drawn
-    // (circles or dots), which only a whole painting shows.
-    const bool WholePaintingDue = Diagram->TakeWholePaintingDue();
-    if (Joined)
+    TGenerator* Added = Diagram->AddGenerator(X, Y);
+    const TDiagramChanges Changes = Diagram->InsertGenerator(Added);
+    if (Joined) {
         PutBackRoute();
-    else if (WholePaintingDue)
-        PaintBox1->Repaint();
+    } else {
+        // Without a route, only what the insertion changed is painted again.
+        Painter.PaintChanges(*Diagram, Changes);
+        // A point more on the picture can change how every generator is
+        // drawn (circles or dots), which only a whole painting shows.
+        if (Painter.TakeWholePaintingDue()) PaintBox1->Repaint();
+    }
     if (!Added) return;
     History.Done({TEdit::TKind::Add, Diagram->Generators.size() - 1, {}, {X, Y}});
     Modified = true;
@@ -988,7 +986,7 @@ void TForm1::PutBackRoute(bool Quiet)
         return;
     }
     // The route goes over the picture just painted.
-    DrawRoute(PaintBox1->Canvas(), ViewShown, *AStar);
+    Painter.DrawRoute(*AStar);
     const std::string Outcome = AStar->OutcomeText();
     if (Outcome.empty()) return;
     if (Quiet)
@@ -1209,11 +1207,7 @@ void TForm1::ShowPreview(int X, int Y)
 
 void TForm1::PaintBox1Paint()
 {
-    // A whole point set goes in without drawing, the diagram's canvas nil;
-    // should a painting come meanwhile (a warning's box lets the event loop
-    // run), it still draws the whole picture, and the diagram goes on
-    // without drawing afterwards.
-    PaintScene(PaintBox1->Canvas(), *Diagram, AStar.get(), ViewShown);
+    Painter.Paint(*Diagram, AStar.get());
 }
 
 // --- Hints -----------------------------------------------------------------------------
@@ -1279,6 +1273,7 @@ void TForm1::New1Click()
 void TForm1::ResetDiagram()
 {
     ViewShown = TView::ActualSize();
+    Painter.SetView(ViewShown);
     NewDocument(NewDiagram());
     PaintBox1->Repaint();
     try {
@@ -1355,8 +1350,9 @@ void TForm1::ExportPicture(const std::string& Name, const TView& PictureView)
     const int Width = PaintBox1->width();
     const int Height = PaintBox1->height();
     const bool Svg = QString::fromStdString(Name).endsWith(".svg", Qt::CaseInsensitive);
-    SaveFileSafely(Name, Svg ? SceneSvg(*Diagram, AStar.get(), PictureView, Width, Height)
-                             : ScenePng(*Diagram, AStar.get(), PictureView, Width, Height, PaintBox1->Color, Name));
+    SaveFileSafely(Name, Svg ? SceneSvg(Painter, *Diagram, AStar.get(), PictureView, Width, Height)
+                             : ScenePng(Painter, *Diagram, AStar.get(), PictureView, Width, Height, PaintBox1->Color,
+                                        Name));
 }
 
 void TForm1::Close1Click()
@@ -1434,7 +1430,7 @@ TForm1::TOpened TForm1::ReadFileIntoDiagram(const std::string& Name)
     Progress->SetText(DrawingText);
     // Points far outside the drawing area are shown fitted into it.
     ViewShown = OpeningView(Read, PaintBox1->width(), PaintBox1->height());
-    Built->SetView(ViewShown);
+    Painter.SetView(ViewShown);
     NewDocument(std::move(Built));
     // Only the whole file is the file: a part of it is saved under a name
     // the user gives, never over the file it came from.

@@ -16,6 +16,7 @@
 #include "EditHistory.h"
 #include "TPaintBox.h"
 #include "TSpinEdit.h"
+#include "TPainter.h"
 #include "TView.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
@@ -120,6 +121,8 @@ public:
     std::unique_ptr<TVoronoiDiagram> Diagram;
     // Refers to nodes of Diagram, so it is always freed before it.
     std::unique_ptr<TAStar> AStar;
+    // Paints the document on the drawing area, through the view shown.
+    TPainter Painter;
 
     // --- Handlers ----------------------------------------------------------------
     void FormCreate();
@@ -227,11 +230,10 @@ private:
     // status bar keep every control in sight.
     int SmallestWidth() const;
     // What the View menu chooses for the edges.
-    TVoronoiDiagram::TEdgeColouring ChosenColouring() const;
-    // An empty diagram that draws on the paint box and looks as the View
-    // menu says.
+    TPainter::TEdgeColouring ChosenColouring() const;
+    // An empty diagram, which warns through ActionMessages.
     std::unique_ptr<TVoronoiDiagram> NewDiagram();
-    // Sets the diagram's look and the legend from the View menu and the
+    // Sets the painter's look and the legend from the View menu and the
     // radius; paints nothing.
     void ApplyEdgeColouring();
     void ResetDiagram();

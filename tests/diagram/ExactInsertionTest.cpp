@@ -159,7 +159,7 @@ std::string CaseName(const testing::TestParamInfo<TCase>& Info)
 TEST_P(ExactInsertion, EveryInsertionGivesTheVoronoiDiagram)
 {
     TRecordingMessages Messages;
-    TVoronoiDiagram Diagram(nullptr, &Messages);
+    TVoronoiDiagram Diagram(&Messages);
     EXPECT_EQ(InsertAndValidate(Diagram, GetParam().Points), "");
     EXPECT_TRUE(Messages.Warnings.empty()) << Messages.Warnings.front();
 }
@@ -183,7 +183,7 @@ TEST(ExactInsertion, CoordinatesAcrossTheWholeIntegerRange)
     const std::int64_t Big = 2147483647;
     TPoints Points{{Big, Big}, {-Big - 1, Big}, {0, -Big - 1}, {1, 1}, {Big, 0}, {-Big, -Big}, {5, 0}, {0, 5}};
     TRecordingMessages Messages;
-    TVoronoiDiagram Diagram(nullptr, &Messages);
+    TVoronoiDiagram Diagram(&Messages);
     for (const auto& [X, Y] : Points) AddAndInsert(Diagram, X, Y);
     TValidation Loose{1e-3, 1e-9, false, false};
     EXPECT_EQ(DiagramFaults(Diagram, Loose), "");
@@ -195,7 +195,7 @@ TEST(ExactInsertion, CoordinatesAcrossTheWholeIntegerRange)
 TEST(ExactInsertion, TenThousandClickDensityPoints)
 {
     TRecordingMessages Messages;
-    TVoronoiDiagram Diagram(nullptr, &Messages);
+    TVoronoiDiagram Diagram(&Messages);
     InsertFrame(Diagram);
     for (const auto& [X, Y] : ClickDensityPoints(2026, 10000)) AddAndInsert(Diagram, X, Y);
     EXPECT_EQ(DiagramFaults(Diagram, Strict), "");

@@ -83,15 +83,45 @@ TEST(Insertion, FrameGeneratorsMeetAtOneNodeAndAFirstPointGetsATriangle)
 
 TEST(Insertion, DuplicateOrMissingGeneratorChangesNothing)
 {
-    TRecordingCanvas Canvas;
-    TVoronoiDiagram Diagram(&Canvas);
+    TVoronoiDiagram Diagram;
     InsertFrame(Diagram);
     AddAndInsert(Diagram, 100, 100);
     const std::size_t Edges = Diagram.Edges.Count();
-    Canvas.Calls.clear();
-    EXPECT_EQ(AddAndInsert(Diagram, 100, 100), nullptr);
+    TGenerator* Again = Diagram.AddGenerator(100, 100);
+    EXPECT_EQ(Again, nullptr);
+    const TDiagramChanges Changes = Diagram.InsertGenerator(Again);
     EXPECT_EQ(Diagram.Edges.Count(), Edges);
-    EXPECT_TRUE(Canvas.Calls.empty());
+    EXPECT_EQ(Changes.AddedGenerator, nullptr);
+    EXPECT_TRUE(Changes.AddedEdges.empty());
+    EXPECT_TRUE(Changes.RemovedEdges.empty());
+}
+
+// An insertion tells what it changed: the new generator, the edges it
+// made (its cell's, and the new parts of the edges it cut), which are all
+// in the diagram, and where each edge that went or was cut lay.
+TEST(Insertion, ReportsWhatItChanged)
+{
+    TVoronoiDiagram Diagram;
+    InsertFrame(Diagram);
+    AddAndInsert(Diagram, 300, 200);
+    std::vector<TEdgeTrace> Before;
+    for (const THrana* E : Diagram.Edges) Before.push_back(TraceOf(E));
+    TGenerator* G = Diagram.AddGenerator(500, 250);
+    const TDiagramChanges Changes = Diagram.InsertGenerator(G);
+    EXPECT_EQ(Changes.AddedGenerator, G);
+    for (const THrana* E : G->Edges)
+        EXPECT_NE(std::find(Changes.AddedEdges.begin(), Changes.AddedEdges.end(), E), Changes.AddedEdges.end());
+    for (const THrana* E : Changes.AddedEdges)
+        EXPECT_NE(std::find(Diagram.Edges.begin(), Diagram.Edges.end(), E), Diagram.Edges.end());
+    ASSERT_FALSE(Changes.RemovedEdges.empty());
+    const auto Same = [](const TEdgeTrace& A, const TEdgeTrace& B) {
+        return A.X1 == B.X1 && A.Y1 == B.Y1 && A.X2 == B.X2 && A.Y2 == B.Y2;
+    };
+    for (const TEdgeTrace& Gone : Changes.RemovedEdges) {
+        EXPECT_TRUE(std::any_of(Before.begin(), Before.end(), [&](const TEdgeTrace& B) { return Same(B, Gone); }));
+        EXPECT_TRUE(std::none_of(Diagram.Edges.begin(), Diagram.Edges.end(),
+                                 [&](const THrana* E) { return Same(TraceOf(E), Gone); }));
+    }
 }
 
 class GeneralPosition : public testing::TestWithParam<unsigned> {};
@@ -105,7 +135,7 @@ TEST_P(GeneralPosition, EveryInsertionGivesTheVoronoiDiagram)
     if (HasFourOnACircle(WithFrame)) GTEST_SKIP() << "seed " << Seed << " has four points on one circle";
 
     TRecordingMessages Messages;
-    TVoronoiDiagram Diagram(nullptr, &Messages);
+    TVoronoiDiagram Diagram(&Messages);
     InsertFrame(Diagram);
     for (const auto& [X, Y] : Points) {
         AddAndInsert(Diagram, X, Y);
@@ -116,40 +146,6 @@ TEST_P(GeneralPosition, EveryInsertionGivesTheVoronoiDiagram)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneralPosition, testing::Range(1u, 41u));
 
-TEST(Insertion, DrawsRemovedEdgesDottedThenDrawsTheirPartAgain)
-{
-    TRecordingCanvas Canvas;
-    TVoronoiDiagram Diagram(&Canvas);
-    InsertFrame(Diagram);
-    AddAndInsert(Diagram, 300, 200);
-    Canvas.Calls.clear();
-    AddAndInsert(Diagram, 500, 250);
-
-    const std::vector<std::string>& C = Canvas.Calls;
-    auto Count = [&](const std::string& Call) { return std::count(C.begin(), C.end(), Call); };
-    // The new generator first, then the insertion's own drawing.
-    ASSERT_GE(C.size(), 5u);
-    EXPECT_EQ(C[4].rfind("Ellipse", 0), 0u);
-    auto Patch = std::find_if(C.begin(), C.end(), [](const std::string& S) { return S.rfind("BeginPatch", 0) == 0; });
-    auto LastDot = std::find(C.rbegin(), C.rend(), "PenStyle dot");
-    ASSERT_NE(Patch, C.end());
-    ASSERT_NE(LastDot, C.rend());
-    EXPECT_LT(LastDot.base() - C.begin(), Patch - C.begin()) << "removed edges come before the redraw";
-    EXPECT_GE(Count("PenColor C0C0C0"), 1);
-    EXPECT_NE(std::find(Patch, C.end(), "EndPatch"), C.end());
-    // Every pen change to dotted silver is followed by one line.
-    for (std::size_t I = 0; I + 3 < C.size(); ++I)
-        if (C[I] == "PenStyle dot") {
-            EXPECT_EQ(C[I + 1], "PenColor C0C0C0");
-            EXPECT_EQ(C[I + 2].rfind("MoveTo", 0), 0u);
-            EXPECT_EQ(C[I + 3].rfind("LineTo", 0), 0u);
-        }
-    // The generators come last: after the final edge line only circles.
-    auto LastLine = std::find_if(C.rbegin(), C.rend(), [](const std::string& S) { return S.rfind("LineTo", 0) == 0; });
-    EXPECT_TRUE(std::none_of(C.rbegin(), LastLine, [](const std::string& S) { return S.rfind("MoveTo", 0) == 0; }));
-    EXPECT_GT(std::count_if(C.rbegin(), LastLine, [](const std::string& S) { return S.rfind("Ellipse", 0) == 0; }), 0);
-}
-
 // A walk that would go round for ever is stopped after as many steps as
 // there are generators, with the warning of an inconsistent cell. Only a
 // damaged diagram can do that: here two edges on one bisector, each listed
@@ -159,7 +155,7 @@ TEST(Insertion, DrawsRemovedEdgesDottedThenDrawsTheirPartAgain)
 TEST(Insertion, WalkOnADamagedDiagramIsBoundedAndTouchesNoFreedEdge)
 {
     TRecordingMessages Messages;
-    TVoronoiDiagram Diagram(nullptr, &Messages);
+    TVoronoiDiagram Diagram(&Messages);
     TGenerator* N1 = Diagram.AddGenerator(0, 0);
     TGenerator* N2 = Diagram.AddGenerator(10, 0);
     TUzel A1(5.0, -100.0), B1(5.0, 100.0), A2(5.0, -200.0), B2(5.0, 200.0);

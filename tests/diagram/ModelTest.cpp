@@ -1,7 +1,6 @@
 // The entities and the diagram's own operations: duplicates, distances,
 // nearest generators, ownership.
 #include "DiagramValidator.h"
-#include "RecordingCanvas.h"
 #include "UVoronoi.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +10,12 @@
 #include <algorithm>
 #include <map>
 
-TEST(Model, DuplicateGeneratorIsRefusedAndNotDrawn)
+TEST(Model, DuplicateGeneratorIsRefused)
 {
-    TRecordingCanvas Canvas;
-    TVoronoiDiagram Diagram(&Canvas);
+    TVoronoiDiagram Diagram;
     ASSERT_NE(Diagram.AddGenerator(10, 20), nullptr);
-    Canvas.Calls.clear();
     EXPECT_EQ(Diagram.AddGenerator(10, 20), nullptr);
     EXPECT_EQ(Diagram.Generators.size(), 1u);
-    EXPECT_TRUE(Canvas.Calls.empty());
     EXPECT_TRUE(Diagram.GeneratorExists(10, 20));
     EXPECT_FALSE(Diagram.GeneratorExists(20, 10));
 }

@@ -44,7 +44,7 @@ const TValidation Checked{1e-6, 1e-9, true, true};
 std::string InsertAndValidate(const TCase& Case, std::size_t Every = 1)
 {
     TRecordingMessages Messages;
-    TVoronoiDiagram Diagram(nullptr, &Messages);
+    TVoronoiDiagram Diagram(&Messages);
     if (Case.Frame) InsertFrame(Diagram);
     for (std::size_t I = 0; I < Case.Points.size(); ++I) {
         const auto [X, Y] = Case.Points[I];
@@ -246,7 +246,7 @@ TEST(UnboundedInsertion, AThousandPointsWithoutTheFrame)
 TEST(UnboundedInsertion, TenThousandPointsWithoutTheFrame)
 {
     TRecordingMessages Messages;
-    TVoronoiDiagram Diagram(nullptr, &Messages);
+    TVoronoiDiagram Diagram(&Messages);
     for (const auto& [X, Y] : RandomPixels(2026, 10000, 784, 484)) AddAndInsert(Diagram, X, Y);
     EXPECT_EQ(DiagramFaults(Diagram, Checked), "");
     EXPECT_TRUE(Messages.Warnings.empty());

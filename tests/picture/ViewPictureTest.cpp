@@ -3,7 +3,7 @@
 // and at any view, after any insertion, what a whole painting gives.
 #include "DiagramView.h"
 #include "RecordingCanvas.h"
-#include "ScenePicture.h"
+#include "TPainter.h"
 #include "ScreenLine.h"
 #include "TImageCanvas.h"
 #include "TestPoints.h"
@@ -50,9 +50,9 @@ struct TScene {
     int Radius;
 };
 
-void BuildScene(TVoronoiDiagram& Diagram, const TScene& Scene)
+void BuildScene(TVoronoiDiagram& Diagram, TPainter& Painter, const TScene& Scene)
 {
-    if (Scene.Clearance) Diagram.SetEdgeColouring(TVoronoiDiagram::TEdgeColouring::Clearance, Scene.Radius);
+    if (Scene.Clearance) Painter.SetEdgeColouring(TPainter::TEdgeColouring::Clearance, Scene.Radius);
     Diagram.InsertPoints(ScenePoints(Scene.Count));
     Diagram.Start = Diagram.Nodes.Add(std::make_unique<TUzel>(30.0, 30.0));
     Diagram.Target = Diagram.Nodes.Add(std::make_unique<TUzel>(750.0, 450.0));
@@ -80,17 +80,18 @@ TEST(ActualSize, IsThePictureFromBeforeViewsPixelForPixel)
         TImageCanvas Canvas;
         Canvas.Resize(Width, Height, clBtnHighlight);
         TVoronoiDiagram Diagram;
-        BuildScene(Diagram, Scene);
-        Diagram.SetCanvas(&Canvas);
-        Diagram.Draw();
+        TPainter Painter(&Canvas);
+        BuildScene(Diagram, Painter, Scene);
+        Painter.Draw(Diagram);
         TAStar Route(Diagram.Start, Diagram.Target, RobotIn(Diagram, Scene.Radius));
-        DrawRoute(Canvas, TView::ActualSize(), Route);
+        Painter.DrawRoute(Route);
         EXPECT_TRUE(Canvas.Image() == Expected);
 
         // The same through the scene painting at actual size.
         TImageCanvas Scene2;
         Scene2.Resize(Width, Height, clBtnHighlight);
-        PaintScene(Scene2, Diagram, &Route, TView::ActualSize());
+        Painter.SetCanvas(&Scene2);
+        Painter.Paint(Diagram, &Route);
         EXPECT_TRUE(Scene2.Image() == Expected);
     }
 }
@@ -125,22 +126,23 @@ class TViewPictureTest : public ::testing::TestWithParam<TViewCase> {
 protected:
     TImageCanvas Shown;
     TTraceKeeper Keeper{Shown};
-    TVoronoiDiagram Diagram{&Keeper};
+    TVoronoiDiagram Diagram;
+    TPainter Painter{&Keeper};
 
     TViewPictureTest()
     {
         Shown.Resize(Width, Height, clBtnHighlight);
         Shown.SetBrushColor(clBtnHighlight);
-        Diagram.SetView(ViewOf(GetParam()));
-        Diagram.SetShowDelaunay(GetParam().Delaunay);
-        if (GetParam().Clearance) Diagram.SetEdgeColouring(TVoronoiDiagram::TEdgeColouring::Clearance, 3.0);
+        Painter.SetView(ViewOf(GetParam()));
+        Painter.SetShowDelaunay(GetParam().Delaunay);
+        if (GetParam().Clearance) Painter.SetEdgeColouring(TPainter::TEdgeColouring::Clearance, 3.0);
     }
 
     void PaintWhole()
     {
         Keeper.Traces.clear();
         Shown.Clear(clBtnHighlight);
-        Diagram.Draw();
+        Painter.Draw(Diagram);
     }
 
     // The traces kept since the last whole painting, under a whole painting.
@@ -149,9 +151,9 @@ protected:
         TImageCanvas Fresh;
         Fresh.Resize(Width, Height, clBtnHighlight);
         Keeper.DrawTraces(Fresh, clBtnHighlight);
-        Diagram.SetCanvas(&Fresh);
-        Diagram.Draw();
-        Diagram.SetCanvas(&Keeper);
+        TPainter Whole = Painter;
+        Whole.SetCanvas(&Fresh);
+        Whole.Draw(Diagram);
         return Fresh.Image().copy();
     }
 };
@@ -165,20 +167,17 @@ TEST_P(TViewPictureTest, EveryInsertionLeavesWhatAWholePaintingGives)
     PaintWhole();
     // Points over a square of the plane twice the picture's size around
     // what the view shows, so that some fall outside it.
-    const double Left = Diagram.View().PlaneX(-Width / 2.0);
-    const double Top = Diagram.View().PlaneY(-Height / 2.0);
-    const double Span = 2.0 * Width / Diagram.View().Scale();
+    const double Left = Painter.View().PlaneX(-Width / 2.0);
+    const double Top = Painter.View().PlaneY(-Height / 2.0);
+    const double Span = 2.0 * Width / Painter.View().Scale();
     int Checked = 0;
     for (const auto& [Rx, Ry] : RandomPixels(20261213, Case.Count, 100000, 100000)) {
         const auto X = static_cast<std::int64_t>(Left + Span * static_cast<double>(Rx) / 100000.0);
         const auto Y = static_cast<std::int64_t>(Top + Span * static_cast<double>(Ry) / 100000.0 * Height / Width);
         TGenerator* G = Diagram.AddGenerator(X, Y);
         if (!G) continue;
-        {
-            TCanvasBatch Batch(&Keeper);
-            Diagram.InsertGenerator(G);
-        }
-        if (Diagram.TakeWholePaintingDue()) PaintWhole();
+        Painter.PaintChanges(Diagram, Diagram.InsertGenerator(G));
+        if (Painter.TakeWholePaintingDue()) PaintWhole();
         // Every insertion is checked while few, then every tenth.
         if (Checked++ > 40 && Checked % 10 != 0) continue;
         ASSERT_TRUE(Shown.Image() == WholePainting()) << "after inserting " << X << ", " << Y;

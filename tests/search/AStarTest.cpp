@@ -2,7 +2,7 @@
 // costs, a better predecessor for an open node, far nodes and costs beyond
 // the float range never passed through, the messages and the drawing.
 #include "RecordingCanvas.h"
-#include "ScenePicture.h"
+#include "TPainter.h"
 #include "SearchTestSupport.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
@@ -148,7 +148,7 @@ TEST(AStar, OnlyAFarNodeIsNeverPassedThrough)
             // earlier search.
             T->Predecessor = M;
             TRecordingCanvas Canvas;
-            DrawRoute(Canvas, TView::ActualSize(), Search);
+            TPainter(&Canvas).DrawRoute(Search);
             EXPECT_TRUE(Canvas.Calls.empty());
             EXPECT_TRUE(Search.PathList.empty());
         }
@@ -253,7 +253,7 @@ TEST(AStar, OneNodeIsNoWay)
     EXPECT_EQ(Search.OutcomeText(), "Cesta nebyla nalezena");
     EXPECT_TRUE(Search.OpenList.empty());
     TRecordingCanvas Canvas;
-    DrawRoute(Canvas, TView::ActualSize(), Search);
+    TPainter(&Canvas).DrawRoute(Search);
     EXPECT_TRUE(Canvas.Calls.empty());
 }
 
@@ -281,7 +281,7 @@ TEST(AStar, DrawRouteDrawsOneNavyLinePerRouteEdgeFromTheStartEnd)
     TAStar Search(G.At(0.5, 0), G.At(10, 8.5));
     EXPECT_EQ(Search.OutcomeText(), "");
     TRecordingCanvas Canvas;
-    DrawRoute(Canvas, TView::ActualSize(), Search);
+    TPainter(&Canvas).DrawRoute(Search);
     const std::vector<std::string> Expected = {"PenWidth 3",  "PenColor 800000", "MoveTo 2 2", "LineTo 0 0",
                                                "MoveTo 4 7",  "LineTo 2 2",      "MoveTo 10 8", "LineTo 4 7"};
     EXPECT_EQ(Canvas.Calls, Expected);
@@ -290,7 +290,7 @@ TEST(AStar, DrawRouteDrawsOneNavyLinePerRouteEdgeFromTheStartEnd)
     // A repaint draws the same again, and PathList holds one copy.
     for (int Repaint = 0; Repaint < 3; ++Repaint) {
         Canvas.Calls.clear();
-        DrawRoute(Canvas, TView::ActualSize(), Search);
+        TPainter(&Canvas).DrawRoute(Search);
         EXPECT_EQ(Canvas.Calls, Expected);
         EXPECT_EQ(Search.PathList, (std::vector<TUzel*>{G.At(10, 8.5), G.At(3.5, 7), G.At(2.5, 1.5)}));
     }

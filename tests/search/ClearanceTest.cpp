@@ -3,7 +3,7 @@
 // a Target that lie that far from every generator too.
 #include "DiagramValidator.h"
 #include "RecordingCanvas.h"
-#include "ScenePicture.h"
+#include "TPainter.h"
 #include "SearchTestSupport.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
@@ -275,7 +275,7 @@ TEST_F(CorridorTest, AWiderRobotGoesRoundThePinchAndTheNarrowestPointIsMarked)
     const int X = static_cast<int>(std::lround(Search.NarrowestX));
     const int Y = static_cast<int>(std::lround(Search.NarrowestY));
     TRecordingCanvas Canvas;
-    DrawRoute(Canvas, TView::ActualSize(), Search);
+    TPainter(&Canvas).DrawRoute(Search);
     const std::vector<std::string> Mark(Canvas.Calls.end() - 5, Canvas.Calls.end());
     EXPECT_EQ(Mark, (std::vector<std::string>{"PenWidth 2", "PenColor FF00FF", "BrushStyle clear",
                                               "Ellipse " + std::to_string(X - 3) + " " + std::to_string(Y - 3) +

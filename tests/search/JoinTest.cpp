@@ -3,7 +3,7 @@
 #include "DiagramCompare.h"
 #include "DiagramValidator.h"
 #include "RecordingCanvas.h"
-#include "ScenePicture.h"
+#include "TPainter.h"
 #include "SearchTestSupport.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
@@ -258,17 +258,15 @@ TEST(IntersectEdge, ASegmentAlongABorderCrossesNothingEvenWhereAFarNodeRoundsOnt
 
 // --- RemoveEdge and RemoveNode --------------------------------------------------
 
-TEST(RemoveEdge, UnlinksDrawsDottedAndRemovesLoneEnds)
+TEST(RemoveEdge, UnlinksAndRemovesLoneEnds)
 {
-    TRecordingCanvas Canvas;
-    TVoronoiDiagram Diagram(&Canvas);
+    TVoronoiDiagram Diagram;
     TGenerator* G1 = Diagram.AddGenerator(0, 0);
     TGenerator* G2 = Diagram.AddGenerator(10, 0);
     const TUzel A(5, -3), B(5, 4), C(9, 9);
     THrana* E = Diagram.AddSegmentEdge(G1, G2, &A, &B);
     Diagram.AddSegmentEdge(nullptr, nullptr, &B, &C);
     TUzel* NodeB = Diagram.Nodes.FindAt(5, 4);
-    Canvas.Calls.clear();
     Diagram.RemoveEdge(E);
     EXPECT_FALSE(InEdges(Diagram, E));
     EXPECT_TRUE(G1->Edges.empty());
@@ -276,8 +274,6 @@ TEST(RemoveEdge, UnlinksDrawsDottedAndRemovesLoneEnds)
     EXPECT_EQ(Diagram.Nodes.FindAt(5, -3), nullptr) << "the end left without edges goes";
     ASSERT_EQ(Diagram.Nodes.FindAt(5, 4), NodeB) << "the end with another edge stays";
     EXPECT_EQ(NodeB->Edges.size(), 1u);
-    EXPECT_EQ(Canvas.Calls, (std::vector<std::string>{"PenWidth 1", "PenStyle dot", "PenColor C0C0C0", "MoveTo 5 -3",
-                                                       "LineTo 5 4"}));
 }
 
 TEST(RemoveEdge, EdgeFromANodeToItselfLeavesItOnceAndRemovesItOnce)
@@ -341,14 +337,12 @@ protected:
         PlaceStartTarget(Diagram, Sx, Sy, Tx, Ty);
         S = Diagram.Start;
         T = Diagram.Target;
-        Diagram.SetCanvas(&Canvas);
-        Diagram.JoinStartTarget();
-        Diagram.SetCanvas(nullptr);
+        Changes = Diagram.JoinStartTarget();
         EXPECT_EQ(DiagramFaults(Diagram, Joined()), "");
         EXPECT_EQ(BorderFaults(Diagram), "");
     }
 
-    long DottedLines() const { return std::count(Canvas.Calls.begin(), Canvas.Calls.end(), "PenStyle dot"); }
+    std::size_t RemovedEdges() const { return Changes.RemovedEdges.size(); }
 
     // The crossing node where the stretch between G and H was split: the
     // node shared by the two edges between them.
@@ -361,7 +355,7 @@ protected:
         return nullptr;
     }
 
-    TRecordingCanvas Canvas;
+    TDiagramChanges Changes;
     TVoronoiDiagram Diagram;
     TGenerator* A = nullptr;
     TGenerator* B = nullptr;
@@ -380,7 +374,7 @@ TEST_F(JoinRow, OneCellGetsOneEdgeFromStartToTarget)
     EXPECT_EQ(Diagram.Edges.Count(), EdgesBefore + 1);
     EXPECT_EQ(Diagram.Nodes.Count(), NodesBefore + 2) << "Start and Target, nothing else";
     for (const THrana* E : Before) EXPECT_TRUE(InEdges(Diagram, E)) << "no edge removed";
-    EXPECT_EQ(DottedLines(), 0);
+    EXPECT_EQ(RemovedEdges(), 0u);
     ASSERT_EQ(S->Edges.size(), 1u);
     ASSERT_EQ(std::vector<THrana*>(T->Edges.begin(), T->Edges.end()),
               std::vector<THrana*>(S->Edges.begin(), S->Edges.end()));
@@ -401,7 +395,7 @@ TEST_F(JoinRow, NeighbouringCellsShareOneCrossingNode)
     Join(150, 240, 450, 250);
     EXPECT_EQ(Diagram.Edges.Count(), EdgesBefore + 3) << "two halves and two joining edges for one border edge";
     EXPECT_EQ(Diagram.Nodes.Count(), NodesBefore + 3) << "Start, Target and the crossing";
-    EXPECT_EQ(DottedLines(), 1) << "the crossed edge is drawn as removed";
+    EXPECT_EQ(RemovedEdges(), 1u) << "the crossed edge is told as removed";
     // The crossed stretch is now two edges; the whole edge is gone.
     const TUzel* End1 = CrossedBefore.first;
     const TUzel* End2 = CrossedBefore.second;
@@ -428,7 +422,7 @@ TEST_F(JoinRow, CellsThatDoNotTouchAreJoinedAtTwoCrossings)
     Join(150, 240, 650, 230);
     EXPECT_EQ(Diagram.Edges.Count(), EdgesBefore + 4);
     EXPECT_EQ(Diagram.Nodes.Count(), NodesBefore + 4) << "Start, Target and two crossings";
-    EXPECT_EQ(DottedLines(), 2);
+    EXPECT_EQ(RemovedEdges(), 2u);
     const TUzel* X1 = SplitNode(A, B);
     const TUzel* X2 = SplitNode(B, C);
     ASSERT_NE(X1, nullptr);
@@ -603,17 +597,14 @@ void BuildSquare(TVoronoiDiagram& Diagram)
 // cell touches Start's only at that node, is joined to it too.
 TEST(JoinAtNodes, CrossingAtAnEndNodeJoinsToItAndKeepsTheEdgesWhole)
 {
-    TRecordingCanvas Canvas;
-    TVoronoiDiagram Diagram(&Canvas);
+    TVoronoiDiagram Diagram;
     BuildSquare(Diagram);
     const std::set<const THrana*> Before = EdgeSet(Diagram);
     TUzel* Vertex = Diagram.Nodes.FindAt(0, 0);
     ASSERT_NE(Vertex, nullptr);
     PlaceStartTarget(Diagram, -5, -3, 5, 3);
-    Canvas.Calls.clear();
-    Diagram.JoinStartTarget();
-    EXPECT_TRUE(std::find(Canvas.Calls.begin(), Canvas.Calls.end(), "PenStyle dot") == Canvas.Calls.end())
-        << "no edge removed";
+    const TDiagramChanges Changes = Diagram.JoinStartTarget();
+    EXPECT_TRUE(Changes.RemovedEdges.empty()) << "no edge removed";
     EXPECT_EQ(Diagram.Edges.Count(), Before.size() + 2);
     for (const THrana* E : Before) EXPECT_TRUE(InEdges(Diagram, E));
     EXPECT_EQ(BorderFaults(Diagram), "");
@@ -666,7 +657,7 @@ TEST(JoinDegenerate, StartAndTargetAtOnePositionAreLeftAlone)
         TAStar Search(S, T);
         EXPECT_EQ(Search.OutcomeText(), "Cesta nebyla nalezena");
         TRecordingCanvas Canvas;
-        DrawRoute(Canvas, TView::ActualSize(), Search);
+        TPainter(&Canvas).DrawRoute(Search);
         EXPECT_TRUE(Canvas.Calls.empty());
         EXPECT_TRUE(Search.PathList.empty());
         EXPECT_EQ(T->X, 150.0) << "Target is still alive";
@@ -807,10 +798,7 @@ TEST_P(RemoveStartTargetCases, LeavesTheDiagramOfTheGenerators)
     Diagram.JoinStartTarget();
     ASSERT_EQ(Diagram.Nodes.Count(), NodesBefore + Case.NodesAdded);
 
-    TRecordingCanvas Canvas;
-    Diagram.SetCanvas(&Canvas);
     ASSERT_TRUE(Diagram.RemoveStartTarget());
-    EXPECT_TRUE(Canvas.Calls.empty()) << "the owner paints the whole picture afterwards";
     EXPECT_EQ(Diagram.Start, nullptr);
     EXPECT_EQ(Diagram.Target, nullptr);
     EXPECT_EQ(DiagramDifference(Fresh, Diagram), "");

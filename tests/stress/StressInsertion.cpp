@@ -169,7 +169,7 @@ int main(int Argc, char** Argv)
             std::mt19937_64 Random(Seed * 1000003 + std::hash<std::string>{}(Family.Name));
             const TPoints Points = Family.Make(Random);
             TCountingMessages Messages;
-            TVoronoiDiagram Diagram(nullptr, &Messages);
+            TVoronoiDiagram Diagram(&Messages);
             if (Family.Frame) InsertFrame(Diagram);
             TValidation Options;
             Options.Absolute = 1e-6;

@@ -118,7 +118,7 @@ protected:
         WriteBytes(PathOf("in.txt"), "G\r\n100\r\n100\r\nG\r\n200\r\n300\r\nG\r\n400\r\n150\r\nG\r\n250\r\n50\r\n");
         // A file read and a reset insert into a diagram made inside the
         // command; the hourglass goes up just before they start.
-        Dialogs.OnHourglass = [this] { Form->Diagram->SetCanvas(&Flood); };
+        Dialogs.OnHourglass = [this] { Form->Painter.SetCanvas(&Flood); };
         // A file's points go in all at once, without drawing, after the
         // read: the read warns instead, a flood at each step of its progress.
         Dialogs.OnProgress = [this] {
@@ -126,7 +126,7 @@ protected:
             Flood.Raise();
         };
     }
-    // The diagram may still hold Flood.
+    // The painter may still hold Flood.
     ~TWarningFloodTest() override { Form.reset(); }
 
     // Round tells the rounds apart: a point pressed twice adds nothing.
@@ -154,7 +154,7 @@ TEST_P(TWarningFloodTest, ShowsOneWarningPerAction)
 {
     for (int Round = 1; Round <= 2; ++Round) {
         Flood.Raised = 0;
-        Form->Diagram->SetCanvas(&Flood);
+        Form->Painter.SetCanvas(&Flood);
         Run(GetParam().Action, Round);
         ASSERT_GT(Flood.Raised, 1) << "round " << Round << " raised too few warnings to show anything";
         EXPECT_EQ(Messages.Warnings, std::vector<std::string>(static_cast<std::size_t>(Round), WarningText))

@@ -528,7 +528,6 @@ TEST_F(TWindowTest, ALongFileEndsWithTheCanvasBackAndTheWholePicture)
     Form->Open1->trigger();
 
     EXPECT_EQ(Form->Diagram->Generators.size(), 1503u);
-    EXPECT_EQ(Form->Diagram->Canvas(), &Form->PaintBox1->Canvas());
     const QImage AfterReading = Form->PaintBox1->Image();
     Form->PaintBox1->Repaint();
     EXPECT_EQ(Form->PaintBox1->Image(), AfterReading);

@@ -115,20 +115,20 @@ class TClickPictureTest : public TPictureTest {
 protected:
     TTraceKeeper Keeper{Form->PaintBox1->Canvas()};
 
-    TClickPictureTest() { Form->Diagram->SetCanvas(&Keeper); }
-    ~TClickPictureTest() override { Form->Diagram->SetCanvas(&Form->PaintBox1->Canvas()); }
+    TClickPictureTest() { Form->Painter.SetCanvas(&Keeper); }
+    ~TClickPictureTest() override { Form->Painter.SetCanvas(&Form->PaintBox1->Canvas()); }
 
     // A whole painting of the diagram as it is, on a fresh image, with the
-    // traces drawn first, as the diagram draws them.
+    // traces drawn first, as the painter draws them.
     QImage WholePainting()
     {
         const QImage& Shown = Form->PaintBox1->Image();
         TImageCanvas Reference;
         Reference.Resize(Shown.width(), Shown.height(), Form->PaintBox1->Color);
         Keeper.DrawTraces(Reference, Form->PaintBox1->Color);
-        Form->Diagram->SetCanvas(&Reference);
-        Form->Diagram->Draw();
-        Form->Diagram->SetCanvas(&Keeper);
+        TPainter Whole = Form->Painter;
+        Whole.SetCanvas(&Reference);
+        Whole.Draw(*Form->Diagram);
         return Reference.Image().copy();
     }
 
@@ -178,10 +178,8 @@ TEST_F(TClickPictureTest, StartStaysOverTheCellsInsertedAroundIt)
     Click(350, 220);
     // Placing Start repainted the whole picture.
     Keeper.Traces.clear();
-    for (const auto& [X, Y] : TPoints{{352, 224}, {345, 214}, {360, 220}, {340, 230}}) {
-        TCanvasBatch Batch(&Keeper);
-        Form->Diagram->InsertGenerator(Form->Diagram->AddGenerator(X, Y));
-    }
+    for (const auto& [X, Y] : TPoints{{352, 224}, {345, 214}, {360, 220}, {340, 230}})
+        Form->Painter.PaintChanges(*Form->Diagram, Form->Diagram->InsertGenerator(Form->Diagram->AddGenerator(X, Y)));
     EXPECT_EQ(Form->PaintBox1->Image(), WholePainting());
 }
 

@@ -236,7 +236,7 @@ TEST_F(TRobotTest, TheClearanceViewIsInTheViewMenuAndOffAtFirst)
     EXPECT_TRUE(Form->View1->actions().contains(Form->Clearance1));
     EXPECT_TRUE(Form->Clearance1->isCheckable());
     EXPECT_FALSE(Form->Clearance1->isChecked());
-    EXPECT_EQ(Form->Diagram->EdgeColouring(), TVoronoiDiagram::TEdgeColouring::Plain);
+    EXPECT_EQ(Form->Painter.EdgeColouring(), TPainter::TEdgeColouring::Plain);
 }
 
 TEST_F(TRobotTest, TheLegendShowsOnlyWhileTheViewIsOnWhateverTheDocument)
@@ -247,14 +247,14 @@ TEST_F(TRobotTest, TheLegendShowsOnlyWhileTheViewIsOnWhateverTheDocument)
     // A new diagram, as every edit and document makes, looks the same.
     BuildCorridor();
     Form->Undo1->trigger();
-    EXPECT_EQ(Form->Diagram->EdgeColouring(), TVoronoiDiagram::TEdgeColouring::Clearance);
+    EXPECT_EQ(Form->Painter.EdgeColouring(), TPainter::TEdgeColouring::Clearance);
     Form->Modified = false;
     Form->New1->trigger();
-    EXPECT_EQ(Form->Diagram->EdgeColouring(), TVoronoiDiagram::TEdgeColouring::Clearance);
+    EXPECT_EQ(Form->Painter.EdgeColouring(), TPainter::TEdgeColouring::Clearance);
     EXPECT_TRUE(Form->Legend->isVisible());
     Form->Clearance1->trigger();
     EXPECT_FALSE(Form->Legend->isVisible());
-    EXPECT_EQ(Form->Diagram->EdgeColouring(), TVoronoiDiagram::TEdgeColouring::Plain);
+    EXPECT_EQ(Form->Painter.EdgeColouring(), TPainter::TEdgeColouring::Plain);
 }
 
 struct TLegendCase {
@@ -280,7 +280,7 @@ TEST_F(TRobotTest, TheLegendGivesEachColoursRangeWithTheRobotsShare)
         }
         // What the legend shows: each square in its band's colour.
         for (const TForm1::TLegendEntry& Entry : Entries)
-            EXPECT_TRUE(Form->Legend->text().contains(ToQColor(TVoronoiDiagram::ClearanceBandColour(Entry.Band)).name()));
+            EXPECT_TRUE(Form->Legend->text().contains(ToQColor(TPainter::ClearanceBandColour(Entry.Band)).name()));
     }
 }
 
@@ -288,7 +288,7 @@ TEST_F(TRobotTest, TheLegendGivesEachColoursRangeWithTheRobotsShare)
 // pixels wide.
 bool BandShowsAt(const QImage& Image, int Band, int X, int Y)
 {
-    const QRgb Wanted = ToQColor(TVoronoiDiagram::ClearanceBandColour(Band)).rgb();
+    const QRgb Wanted = ToQColor(TPainter::ClearanceBandColour(Band)).rgb();
     for (int Dy = -1; Dy <= 1; ++Dy)
         for (int Dx = -1; Dx <= 1; ++Dx)
             if (Image.pixel(X + Dx, Y + Dy) == Wanted) return true;
@@ -314,7 +314,7 @@ TEST_F(TRobotTest, EdgesTakeTheColourOfTheirClearanceAndTooNarrowOnesTheFirst)
         for (const TSpot& S : Spots) {
             const int Band = Radius == 0 ? S.Band : S.BandWithRobot;
             EXPECT_TRUE(BandShowsAt(Image, Band, S.X, S.Y)) << S.Name << ", r " << Radius;
-            for (int Other = 0; Other < TVoronoiDiagram::ClearanceBands; ++Other)
+            for (int Other = 0; Other < TPainter::ClearanceBands; ++Other)
                 if (Other != Band) {
                     EXPECT_FALSE(BandShowsAt(Image, Other, S.X, S.Y)) << S.Name << ", r " << Radius;
                 }

@@ -231,7 +231,7 @@ TEST_F(TViewWindowTest, TheWheelZoomsAboutTheCursor)
         EXPECT_NEAR(View().Scale(), Start.Scale() * C.Factor, 1e-12);
         EXPECT_NEAR(View().PlaneX(250), Start.PlaneX(250), 1e-9);
         EXPECT_NEAR(View().PlaneY(170), Start.PlaneY(170), 1e-9);
-        EXPECT_EQ(Form->Diagram->View(), View());
+        EXPECT_EQ(Form->Painter.View(), View());
         ExpectWholePainting();
     }
 }
@@ -332,7 +332,7 @@ TEST_F(TViewWindowTest, FitShowsTheOwnPointsWithoutTheFrameAndActualSizeGoesBack
 
     Form->ActualSize1->trigger();
     EXPECT_EQ(View(), TView::ActualSize());
-    EXPECT_EQ(Form->Diagram->View(), TView::ActualSize());
+    EXPECT_EQ(Form->Painter.View(), TView::ActualSize());
 }
 
 TEST_F(TViewWindowTest, FitOfAFreshDocumentShowsTheFrame)
@@ -375,13 +375,13 @@ TEST_P(TOpenViewTest, ShowsTheFilesOwnPointsWhole)
     } else {
         EXPECT_EQ(View(), TView::ActualSize());
     }
-    EXPECT_EQ(Form->Diagram->View(), View());
+    EXPECT_EQ(Form->Painter.View(), View());
     ExpectWholePainting();
 
     Form->ShowView(ViewOf(3, 10, 10));
     Form->New1->trigger();
     EXPECT_EQ(View(), TView::ActualSize());
-    EXPECT_EQ(Form->Diagram->View(), TView::ActualSize());
+    EXPECT_EQ(Form->Painter.View(), TView::ActualSize());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -425,13 +425,13 @@ TEST_F(TViewWindowTest, TheDelaunayTriangulationIsAViewThatEveryNewDiagramKeeps)
 {
     EXPECT_TRUE(Form->Delaunay1->isCheckable());
     EXPECT_FALSE(Form->Delaunay1->isChecked());
-    EXPECT_FALSE(Form->Diagram->ShowsDelaunay());
+    EXPECT_FALSE(Form->Painter.ShowsDelaunay());
     MakeADiagramWithARoute();
     Form->PaintBox1->Repaint();
     const QImage Plain = Form->PaintBox1->Image().copy();
 
     Form->Delaunay1->trigger();
-    EXPECT_TRUE(Form->Diagram->ShowsDelaunay());
+    EXPECT_TRUE(Form->Painter.ShowsDelaunay());
     EXPECT_NE(Form->PaintBox1->Image(), Plain);
     ExpectWholePainting();
     Form->Delaunay1->trigger();
@@ -440,10 +440,10 @@ TEST_F(TViewWindowTest, TheDelaunayTriangulationIsAViewThatEveryNewDiagramKeeps)
     // Diagrams built anew, for an undo or a new document, show it too.
     Form->Delaunay1->trigger();
     Form->Undo1->trigger();
-    EXPECT_TRUE(Form->Diagram->ShowsDelaunay());
+    EXPECT_TRUE(Form->Painter.ShowsDelaunay());
     Dialogs.Answers.push_back(TModalResult::mrNo);
     Form->New1->trigger();
-    EXPECT_TRUE(Form->Diagram->ShowsDelaunay());
+    EXPECT_TRUE(Form->Painter.ShowsDelaunay());
 }
 
 TEST_F(TViewWindowTest, DiagramsBuiltAnewAndRoutesAreDrawnThroughTheView)
@@ -451,7 +451,7 @@ TEST_F(TViewWindowTest, DiagramsBuiltAnewAndRoutesAreDrawnThroughTheView)
     Form->ShowView(ViewOf(2, 400, 240, 15, -8));
     MakeADiagramWithARoute();
     Form->Undo1->trigger();
-    EXPECT_EQ(Form->Diagram->View(), View());
+    EXPECT_EQ(Form->Painter.View(), View());
     ASSERT_NE(Form->AStar, nullptr);
     ExpectWholePainting();
 }

@@ -1,6 +1,8 @@
 // The look of the diagram, as the calls it makes on a recording canvas.
+#include "DiagramValidator.h"
 #include "RecordingCanvas.h"
 #include "ScreenLine.h"
+#include "TPainter.h"
 #include "TestPoints.h"
 #include "UVoronoi.h"
 
@@ -20,8 +22,9 @@ using Calls = std::vector<std::string>;
 TEST(Draw, GeneratorIsASmallBlackCircle)
 {
     TRecordingCanvas Canvas;
-    TVoronoiDiagram Diagram(&Canvas);
-    Diagram.AddGenerator(100, 50);
+    TPainter Painter(&Canvas);
+    TVoronoiDiagram Diagram;
+    Painter.DrawGenerator(Diagram.AddGenerator(100, 50));
     EXPECT_EQ(Canvas.Calls,
               (Calls{"PenWidth 2", "PenStyle solid", "PenColor 000000", "BrushStyle solid", "Ellipse 97 47 103 53"}));
 }
@@ -29,12 +32,13 @@ TEST(Draw, GeneratorIsASmallBlackCircle)
 TEST(Draw, EdgesAndRemovedEdgesRoundHalvesToEven)
 {
     TRecordingCanvas Canvas;
-    TVoronoiDiagram Diagram(&Canvas);
+    TPainter Painter(&Canvas);
+    TVoronoiDiagram Diagram;
     TUzel A(10.5, 20.5);
     TUzel B(11.5, 21.5);
     THrana E(&A, &B, nullptr, nullptr);
-    Diagram.DrawEdge(&E);
-    Diagram.DrawRemovedEdge(&E);
+    Painter.DrawEdge(&E);
+    Painter.DrawRemovedEdge(TraceOf(&E));
     EXPECT_EQ(Canvas.Calls, (Calls{"PenWidth 1", "PenStyle solid", "PenColor 000000", "MoveTo 10 20", "LineTo 12 22",
                                    "PenWidth 1", "PenStyle dot", "PenColor C0C0C0", "MoveTo 10 20", "LineTo 12 22"}));
 }
@@ -42,15 +46,16 @@ TEST(Draw, EdgesAndRemovedEdgesRoundHalvesToEven)
 TEST(Draw, StartAndTargetAreThickCirclesOnlyOncePlaced)
 {
     TRecordingCanvas Canvas;
-    TVoronoiDiagram Diagram(&Canvas);
-    Diagram.DrawStart();
-    Diagram.DrawTarget();
+    TPainter Painter(&Canvas);
+    TVoronoiDiagram Diagram;
+    Painter.DrawStart(Diagram.Start);
+    Painter.DrawTarget(Diagram.Target);
     EXPECT_TRUE(Canvas.Calls.empty());
 
     Diagram.Start = Diagram.Nodes.Add(std::make_unique<TUzel>(20.0, 30.0));
     Diagram.Target = Diagram.Nodes.Add(std::make_unique<TUzel>(40.5, 50.0));
-    Diagram.DrawStart();
-    Diagram.DrawTarget();
+    Painter.DrawStart(Diagram.Start);
+    Painter.DrawTarget(Diagram.Target);
     EXPECT_EQ(Canvas.Calls, (Calls{"PenWidth 3", "PenStyle solid", "PenColor 00FF00", "BrushStyle solid",
                                    "Ellipse 14 24 26 36", "PenWidth 3", "PenStyle solid", "PenColor 0000FF",
                                    "BrushStyle solid", "Ellipse 34 44 46 56"}));
@@ -82,26 +87,23 @@ TEST(Draw, FarEdgesAreClippedWithoutLosingTheirCourse)
 TEST(Draw, FarGeneratorsAreNotDrawnButSetThePen)
 {
     TRecordingCanvas Canvas;
-    TVoronoiDiagram Diagram(&Canvas);
-    Diagram.AddGenerator(2147483647, 0);
+    TPainter Painter(&Canvas);
+    TVoronoiDiagram Diagram;
+    Painter.DrawGenerator(Diagram.AddGenerator(2147483647, 0));
     EXPECT_EQ(Canvas.Calls, (Calls{"PenWidth 2", "PenStyle solid", "PenColor 000000", "BrushStyle solid"}));
 }
 
 TEST(Draw, NoCanvasDrawsNothing)
 {
+    TPainter Painter;
     TVoronoiDiagram Diagram;
     Diagram.AddGenerator(1, 1);
-    Diagram.DrawEdges();
-    Diagram.DrawGenerators();
+    Painter.DrawEdges(Diagram);
+    Painter.DrawGenerators(Diagram);
     SUCCEED();
 }
 
 namespace {
-
-void AddAndInsert(TVoronoiDiagram& Diagram, std::int64_t X, std::int64_t Y)
-{
-    Diagram.InsertGenerator(Diagram.AddGenerator(X, Y));
-}
 
 // The figures of a stretch of calls, as the canvas would draw them.
 struct TFigures {
@@ -180,13 +182,14 @@ const std::string OutlinePen = "2 solid 000000 brush clear";
 Calls WholePainting(const TPoints& Points)
 {
     TRecordingCanvas Canvas;
-    TVoronoiDiagram Diagram(&Canvas);
+    TPainter Painter(&Canvas);
+    TVoronoiDiagram Diagram;
     for (const auto& [X, Y] : TPoints{{5000, 26213}, {-23371, -15607}, {23371, -15607}}) AddAndInsert(Diagram, X, Y);
     for (const auto& [X, Y] : Points) AddAndInsert(Diagram, X, Y);
     Diagram.Start = Diagram.Nodes.Add(std::make_unique<TUzel>(20.0, 30.0));
     Diagram.Target = Diagram.Nodes.Add(std::make_unique<TUzel>(40.0, 50.0));
     Canvas.Calls.clear();
-    Diagram.Draw();
+    Painter.Draw(Diagram);
     return Canvas.Calls;
 }
 
@@ -230,7 +233,8 @@ TEST_P(TClickPatchTest, DrawsEveryFigureThatMeetsThePatchAndNothingFarOff)
 {
     TRecordingCanvas Canvas;
     Canvas.Window = {0, 0, 299, 199};
-    TVoronoiDiagram Diagram(&Canvas);
+    TPainter Painter(&Canvas);
+    TVoronoiDiagram Diagram;
     for (const auto& [X, Y] : TPoints{{5000, 26213}, {-23371, -15607}, {23371, -15607}}) AddAndInsert(Diagram, X, Y);
     for (const auto& [X, Y] : RandomPixels(GetParam(), 300, 300, 200)) AddAndInsert(Diagram, X, Y);
 
@@ -239,7 +243,7 @@ TEST_P(TClickPatchTest, DrawsEveryFigureThatMeetsThePatchAndNothingFarOff)
         if (!Diagram.AddGenerator(X - 10, Y - 10)) continue;
         SCOPED_TRACE("insertion at " + std::to_string(X - 10) + ", " + std::to_string(Y - 10));
         const TGenerator* G = Diagram.Generators.back().get();
-        Diagram.InsertGenerator(Diagram.Generators.back().get());
+        Painter.PaintChanges(Diagram, Diagram.InsertGenerator(Diagram.Generators.back().get()));
 
         const auto Begin = std::find_if(Canvas.Calls.begin(), Canvas.Calls.end(),
                                         [](const std::string& C) { return C.rfind("BeginPatch", 0) == 0; });
@@ -329,20 +333,20 @@ TEST(DrawClearance, EachClearanceFallsInOneBandAndTooNarrowOnesInTheFirst)
                                                      {30.0, 30.5, 0},
                                                      {100.0, 50.0, 5},
                                                      {Infinity, 1.0e6, 5}})
-        EXPECT_EQ(TVoronoiDiagram::ClearanceBandOf(C.Clearance, C.RobotRadius), C.Band)
+        EXPECT_EQ(TPainter::ClearanceBandOf(C.Clearance, C.RobotRadius), C.Band)
             << C.Clearance << " with a robot of " << C.RobotRadius;
 }
 
 TEST(DrawClearance, TheBandsHaveDistinctColoursNoneOfThemTheRoutesOrAMarkers)
 {
     std::set<TColor> Colours;
-    for (int Band = 0; Band < TVoronoiDiagram::ClearanceBands; ++Band) {
-        Colours.insert(TVoronoiDiagram::ClearanceBandColour(Band));
+    for (int Band = 0; Band < TPainter::ClearanceBands; ++Band) {
+        Colours.insert(TPainter::ClearanceBandColour(Band));
         if (Band > 0) {
-            EXPECT_LT(TVoronoiDiagram::ClearanceBandFrom(Band - 1), TVoronoiDiagram::ClearanceBandFrom(Band));
+            EXPECT_LT(TPainter::ClearanceBandFrom(Band - 1), TPainter::ClearanceBandFrom(Band));
         }
     }
-    EXPECT_EQ(Colours.size(), static_cast<std::size_t>(TVoronoiDiagram::ClearanceBands));
+    EXPECT_EQ(Colours.size(), static_cast<std::size_t>(TPainter::ClearanceBands));
     for (TColor Taken : {clBlack, clSilver, clLime, clRed, clNavy, clWhite, clFuchsia}) EXPECT_FALSE(Colours.count(Taken));
 }
 
@@ -351,7 +355,7 @@ namespace {
 std::string BandPen(int Band, const char* Style = "solid")
 {
     char Colour[16];
-    std::snprintf(Colour, sizeof Colour, "%06X", static_cast<unsigned>(TVoronoiDiagram::ClearanceBandColour(Band)));
+    std::snprintf(Colour, sizeof Colour, "%06X", static_cast<unsigned>(TPainter::ClearanceBandColour(Band)));
     return std::string("2 ") + Style + " " + Colour;
 }
 
@@ -360,16 +364,17 @@ std::string BandPen(int Band, const char* Style = "solid")
 TEST(DrawClearance, AnEdgeAndItsTraceAreAsWideAsEachOtherInItsBandsColour)
 {
     TRecordingCanvas Canvas;
-    TVoronoiDiagram Diagram(&Canvas);
+    TPainter Painter(&Canvas);
+    TVoronoiDiagram Diagram;
     TUzel A(10.0, 20.0);
     TUzel B(30.0, 20.0);
     THrana E(&A, &B, nullptr, nullptr);
     E.Clearance = 12.0;
-    Diagram.SetEdgeColouring(TVoronoiDiagram::TEdgeColouring::Clearance);
-    Diagram.DrawEdge(&E);
-    Diagram.DrawRemovedEdge(&E);
-    Diagram.SetEdgeColouring(TVoronoiDiagram::TEdgeColouring::Clearance, 12.5);
-    Diagram.DrawEdge(&E);
+    Painter.SetEdgeColouring(TPainter::TEdgeColouring::Clearance);
+    Painter.DrawEdge(&E);
+    Painter.DrawRemovedEdge(TraceOf(&E));
+    Painter.SetEdgeColouring(TPainter::TEdgeColouring::Clearance, 12.5);
+    Painter.DrawEdge(&E);
     const TFigures Drawn = Figures(Canvas.Calls.begin(), Canvas.Calls.end());
     ASSERT_EQ(Drawn.Lines.size(), 3u);
     EXPECT_EQ(std::get<0>(Drawn.Lines[0]), BandPen(2));
@@ -380,24 +385,25 @@ TEST(DrawClearance, AnEdgeAndItsTraceAreAsWideAsEachOtherInItsBandsColour)
 TEST(DrawClearance, AWholePaintingDrawsTheEdgesBandByBandTheNarrowestLast)
 {
     TRecordingCanvas Canvas;
-    TVoronoiDiagram Diagram(&Canvas);
+    TPainter Painter(&Canvas);
+    TVoronoiDiagram Diagram;
     for (const auto& [X, Y] : TPoints{{5000, 26213}, {-23371, -15607}, {23371, -15607}}) AddAndInsert(Diagram, X, Y);
     // Spacings from 2 to 200 pixels: clearances in every band.
     for (const auto& [X, Y] : RandomPixels(20261221, 30, 784, 484)) AddAndInsert(Diagram, X, Y);
     for (const auto& [X, Y] : TPoints{{400, 300}, {404, 300}, {412, 306}, {430, 290}, {470, 330}, {550, 250}})
         AddAndInsert(Diagram, X, Y);
     Canvas.Calls.clear();
-    Diagram.Draw();
+    Painter.Draw(Diagram);
     const Calls Plain = Canvas.Calls;
 
-    Diagram.SetEdgeColouring(TVoronoiDiagram::TEdgeColouring::Clearance, 7.0);
+    Painter.SetEdgeColouring(TPainter::TEdgeColouring::Clearance, 7.0);
     Canvas.Calls.clear();
-    Diagram.Draw();
+    Painter.Draw(Diagram);
     const TFigures Drawn = Figures(Canvas.Calls.begin(), Canvas.Calls.end());
     std::map<std::tuple<int, int, int, int>, std::string> PenOfSegment;
     std::set<int> BandsSeen;
     for (const THrana* E : Diagram.Edges) {
-        const int Band = TVoronoiDiagram::ClearanceBandOf(E->Clearance, 7.0);
+        const int Band = TPainter::ClearanceBandOf(E->Clearance, 7.0);
         BandsSeen.insert(Band);
         if (const auto Segment = ScreenSegment(E); Segment != std::tuple{0, 0, 0, 0}) PenOfSegment[Segment] = BandPen(Band);
     }
@@ -414,9 +420,9 @@ TEST(DrawClearance, AWholePaintingDrawsTheEdgesBandByBandTheNarrowestLast)
     EXPECT_EQ(Drawn.Lines.size(), Figures(Plain.begin(), Plain.end()).Lines.size());
 
     // Back to plain: the painting of before, call for call.
-    Diagram.SetEdgeColouring(TVoronoiDiagram::TEdgeColouring::Plain);
+    Painter.SetEdgeColouring(TPainter::TEdgeColouring::Plain);
     Canvas.Calls.clear();
-    Diagram.Draw();
+    Painter.Draw(Diagram);
     EXPECT_EQ(Canvas.Calls, Plain);
 }
 
@@ -425,19 +431,20 @@ TEST(DrawClearance, AWholePaintingDrawsTheEdgesBandByBandTheNarrowestLast)
 TEST(DrawView, FiguresArePlacedThroughTheViewAndKeepTheirSizes)
 {
     TRecordingCanvas Canvas;
-    TVoronoiDiagram Diagram(&Canvas);
+    TPainter Painter(&Canvas);
+    TVoronoiDiagram Diagram;
     // A pixel shows the point ((X - 10) / 2, (Y - 20) / 2).
     TView View = TView::ActualSize();
     View.ZoomAbout(0, 0, 2.0);
     View.PanBy(10, 20);
-    Diagram.SetView(View);
-    Diagram.AddGenerator(100, 50);
+    Painter.SetView(View);
+    Painter.DrawGenerator(Diagram.AddGenerator(100, 50));
     Diagram.Start = Diagram.Nodes.Add(std::make_unique<TUzel>(20.0, 30.0));
-    Diagram.DrawStart();
+    Painter.DrawStart(Diagram.Start);
     TUzel A(10.5, 20.5);
     TUzel B(11.25, 21.75);
     THrana E(&A, &B, nullptr, nullptr);
-    Diagram.DrawEdge(&E);
+    Painter.DrawEdge(&E);
     const TFigures Drawn = Figures(Canvas.Calls.begin(), Canvas.Calls.end());
     using TFigure = std::tuple<std::string, int, int, int, int>;
     EXPECT_EQ(Drawn.Ellipses, (std::vector<TFigure>{{"2 solid 000000 brush solid", 207, 117, 213, 123},
@@ -478,7 +485,8 @@ TEST(DrawView, APaintingDrawsWhatMeetsTheCanvasAndNothingFarOff)
 {
     TRecordingCanvas Canvas;
     Canvas.Window = {0, 0, 299, 199};
-    TVoronoiDiagram Diagram(&Canvas);
+    TPainter Painter(&Canvas);
+    TVoronoiDiagram Diagram;
     for (const auto& [X, Y] : TPoints{{5000, 26213}, {-23371, -15607}, {23371, -15607}}) AddAndInsert(Diagram, X, Y);
     for (const auto& [X, Y] : RandomPixels(20261213, 400, 784, 484)) AddAndInsert(Diagram, X, Y);
     // Far in on the middle of an edge, where no generator is near.
@@ -494,9 +502,9 @@ TEST(DrawView, APaintingDrawsWhatMeetsTheCanvasAndNothingFarOff)
         TView View = TView::ActualSize();
         View.PanBy(150.0 - Case.CentreX, 100.0 - Case.CentreY);
         View.ZoomAbout(150.0, 100.0, Case.Zoom);
-        Diagram.SetView(View);
+        Painter.SetView(View);
         Canvas.Calls.clear();
-        Diagram.Draw();
+        Painter.Draw(Diagram);
         const TFigures Drawn = Figures(Canvas.Calls.begin(), Canvas.Calls.end());
         const TPixelRect Near{-8, -8, 307, 207};
         std::set<std::tuple<int, int, int, int>> Lines;
@@ -532,19 +540,20 @@ TEST(DrawView, CrowdedGeneratorsZoomedOutAreDotsAmongGreyEdges)
 {
     TRecordingCanvas Canvas;
     Canvas.Window = {0, 0, 399, 299};
-    TVoronoiDiagram Diagram(&Canvas);
+    TPainter Painter(&Canvas);
+    TVoronoiDiagram Diagram;
     std::vector<TPointRecord> Points;
     for (const auto& [X, Y] : RandomPixels(20261214, 3000, 4000, 3000)) Points.push_back({X, Y});
     Diagram.InsertPoints(Points);
-    Diagram.Draw();
+    Painter.Draw(Diagram);
     // At actual size the picture is as it has always been.
     EXPECT_EQ(std::get<0>(Figures(Canvas.Calls.begin(), Canvas.Calls.end()).Ellipses.front()), InsidePen);
 
     TView View = TView::ActualSize();
     View.ZoomAbout(0, 0, 0.1);
-    Diagram.SetView(View);
+    Painter.SetView(View);
     Canvas.Calls.clear();
-    Diagram.Draw();
+    Painter.Draw(Diagram);
     const TFigures Drawn = Figures(Canvas.Calls.begin(), Canvas.Calls.end());
     ASSERT_EQ(Drawn.Ellipses.size(), 3000u);
     for (const auto& [Pen, X1, Y1, X2, Y2] : Drawn.Ellipses) {
@@ -555,19 +564,20 @@ TEST(DrawView, CrowdedGeneratorsZoomedOutAreDotsAmongGreyEdges)
 
     // Zoomed in on a few of them, they are circles again.
     View.ZoomAbout(0, 0, 20.0);
-    Diagram.SetView(View);
+    Painter.SetView(View);
     Canvas.Calls.clear();
-    Diagram.Draw();
+    Painter.Draw(Diagram);
     EXPECT_EQ(std::get<0>(Figures(Canvas.Calls.begin(), Canvas.Calls.end()).Ellipses.front()), InsidePen);
 }
 
 TEST(DrawView, TheDelaunayLinesJoinTheGeneratorsOfEveryEdgeUnderTheEdges)
 {
     TRecordingCanvas Canvas;
-    TVoronoiDiagram Diagram(&Canvas);
+    TPainter Painter(&Canvas);
+    TVoronoiDiagram Diagram;
     Diagram.InsertPoints({{100, 100}, {200, 120}, {150, 200}, {104, 103}, {300, 40}});
-    Diagram.SetShowDelaunay(true);
-    Diagram.Draw();
+    Painter.SetShowDelaunay(true);
+    Painter.Draw(Diagram);
     const TFigures Drawn = Figures(Canvas.Calls.begin(), Canvas.Calls.end());
     std::set<std::tuple<int, int, int, int>> Expected;
     for (const THrana* E : Diagram.Edges)
@@ -582,4 +592,36 @@ TEST(DrawView, TheDelaunayLinesJoinTheGeneratorsOfEveryEdgeUnderTheEdges)
     }
     EXPECT_EQ(Duals, Expected);
     EXPECT_EQ(std::get<0>(Drawn.Lines[Expected.size()]), EdgePen);
+}
+
+TEST(Draw, ChangesTraceRemovedEdgesDottedThenDrawTheirPartAgain)
+{
+    TRecordingCanvas Canvas;
+    TPainter Painter(&Canvas);
+    TVoronoiDiagram Diagram;
+    InsertFrame(Diagram);
+    AddAndInsert(Diagram, 300, 200);
+    Canvas.Calls.clear();
+    Painter.PaintChanges(Diagram, Diagram.InsertGenerator(Diagram.AddGenerator(500, 250)));
+
+    const std::vector<std::string>& C = Canvas.Calls;
+    auto Count = [&](const std::string& Call) { return std::count(C.begin(), C.end(), Call); };
+    auto Patch = std::find_if(C.begin(), C.end(), [](const std::string& S) { return S.rfind("BeginPatch", 0) == 0; });
+    auto LastDot = std::find(C.rbegin(), C.rend(), "PenStyle dot");
+    ASSERT_NE(Patch, C.end());
+    ASSERT_NE(LastDot, C.rend());
+    EXPECT_LT(LastDot.base() - C.begin(), Patch - C.begin()) << "removed edges come before the redraw";
+    EXPECT_GE(Count("PenColor C0C0C0"), 1);
+    EXPECT_NE(std::find(Patch, C.end(), "EndPatch"), C.end());
+    // Every pen change to dotted silver is followed by one line.
+    for (std::size_t I = 0; I + 3 < C.size(); ++I)
+        if (C[I] == "PenStyle dot") {
+            EXPECT_EQ(C[I + 1], "PenColor C0C0C0");
+            EXPECT_EQ(C[I + 2].rfind("MoveTo", 0), 0u);
+            EXPECT_EQ(C[I + 3].rfind("LineTo", 0), 0u);
+        }
+    // The generators come last: after the final edge line only circles.
+    auto LastLine = std::find_if(C.rbegin(), C.rend(), [](const std::string& S) { return S.rfind("LineTo", 0) == 0; });
+    EXPECT_TRUE(std::none_of(C.rbegin(), LastLine, [](const std::string& S) { return S.rfind("MoveTo", 0) == 0; }));
+    EXPECT_GT(std::count_if(C.rbegin(), LastLine, [](const std::string& S) { return S.rfind("Ellipse", 0) == 0; }), 0);
 }

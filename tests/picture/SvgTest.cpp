@@ -2,6 +2,7 @@
 // and whole pictures of a diagram and its route.
 #include "DiagramView.h"
 #include "ScenePicture.h"
+#include "TPainter.h"
 #include "TSvgCanvas.h"
 #include "TestPoints.h"
 #include "UAStar.h"
@@ -508,7 +509,7 @@ protected:
 
 TEST_F(SvgScene, HoldsALinePerEdgeAndACirclePerGeneratorOnThePicture)
 {
-    const std::string Text = SceneSvg(Diagram, nullptr, View, PictureWidth, PictureHeight);
+    const std::string Text = SceneSvg(TPainter(), Diagram, nullptr, View, PictureWidth, PictureHeight);
     const TXmlDocument Document = ReadXml(Text);
     ASSERT_EQ(Document.Fault, "");
     const std::vector<TElement> Drawn = Figures(Document);
@@ -533,7 +534,7 @@ TEST_F(SvgScene, ARouteAndItsMarkersLieOverTheDiagram)
     Diagram.Target = Diagram.Nodes.Add(std::make_unique<TUzel>(700.0, 550.0));
     Diagram.JoinStartTarget();
     TAStar Route(Diagram.Start, Diagram.Target, RobotIn(Diagram, 0.0));
-    const TXmlDocument Document = ReadXml(SceneSvg(Diagram, &Route, View, PictureWidth, PictureHeight));
+    const TXmlDocument Document = ReadXml(SceneSvg(TPainter(), Diagram, &Route, View, PictureWidth, PictureHeight));
     ASSERT_EQ(Document.Fault, "");
     const std::vector<TElement> Drawn = Figures(Document);
 
@@ -597,7 +598,7 @@ TEST_P(SvgFarLines, LieWithinThePictureAndTheMargin)
     TView View = FittedView(UserPointBox(Diagram), PictureWidth, PictureHeight);
     View.ZoomAbout(C.AboutX, C.AboutY, C.Zoom);
     ASSERT_GT(FarEdgesOnPicture(Diagram, View), 1u) << "the picture should cross far edges";
-    const TXmlDocument Document = ReadXml(SceneSvg(Diagram, nullptr, View, PictureWidth, PictureHeight));
+    const TXmlDocument Document = ReadXml(SceneSvg(TPainter(), Diagram, nullptr, View, PictureWidth, PictureHeight));
     ASSERT_EQ(Document.Fault, "");
 
     std::size_t Lines = 0;

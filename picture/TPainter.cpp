@@ -26,11 +26,13 @@
 // what is shown rather than the size of the diagram. Zoomed out over many
 // generators, whose circles would only cover each other, generators are
 // drawn as dots; the Delaunay view's lines are a layer under the edges.
-#include "UVoronoi.h"
+#include "TPainter.h"
 
 #include "Canvas.h"
 #include "ScreenLine.h"
 #include "TPointerSet.h"
+#include "UAStar.h"
+#include "UVoronoi.h"
 
 #include <algorithm>
 #include <array>
@@ -44,6 +46,9 @@ constexpr int GeneratorRadius = 3;
 constexpr int GeneratorPen = 2;
 constexpr int MarkerRadius = 6;
 constexpr int MarkerPen = 3;
+constexpr int RoutePen = 3;
+constexpr int NarrowestMarkRadius = 3;
+constexpr int NarrowestMarkPen = 2;
 // How far from a pixel rectangle a line or a generator's circle that
 // touches it can be placed: the circle's radius, its pen and rounding.
 // Start and Target are looked at on their own.
@@ -75,7 +80,7 @@ struct TClearanceBand {
 // so that the wide ways, most of a picture, recede and the narrow ones
 // stand out. Apart in hue and in lightness, so that they stay apart for
 // colour-blind eyes too, and none is the route's navy or a marker's colour.
-constexpr std::array<TClearanceBand, TVoronoiDiagram::ClearanceBands> ClearanceScale{{
+constexpr std::array<TClearanceBand, TPainter::ClearanceBands> ClearanceScale{{
     {0.0, 0x2D0FA5},
     {5.0, 0x1C60E8},
     {10.0, 0x30C2F2},
@@ -176,22 +181,23 @@ void ForEachEdge(const TEdges& Edges, TDo&& Do)
 }
 
 template <class TEdges>
-void DrawPlainEdges(TCanvas& Canvas, const TView& View, const TEdges& Edges, TColor Colour)
+void DrawPlainEdges(TCanvas& Canvas, const TView& View, const TEdges& Edges, const TPainter::TEdgePen& Pen)
 {
-    SetLinePen(Canvas, TPenStyle::psSolid, Colour);
+    SetLinePen(Canvas, TPenStyle::psSolid, Pen.Colour, Pen.Width);
     ForEachEdge(Edges, [&](const THrana* E) { DrawEdgeLine(Canvas, View, E); });
 }
 
 // Band by band, the widest first; each band's pen is set once, and only
 // for a band that has edges.
-template <class TEdges, class TBandOf>
-void DrawEdgesByBand(TCanvas& Canvas, const TView& View, const TEdges& Edges, TBandOf BandOf)
+template <class TEdges, class TBandOf, class TPenOf>
+void DrawEdgesByBand(TCanvas& Canvas, const TView& View, const TEdges& Edges, TBandOf BandOf, TPenOf PenOf)
 {
-    std::array<std::vector<const THrana*>, TVoronoiDiagram::ClearanceBands> Bands;
+    std::array<std::vector<const THrana*>, TPainter::ClearanceBands> Bands;
     for (const THrana* E : Edges) Bands[static_cast<std::size_t>(BandOf(E))].push_back(E);
     for (std::size_t Band = Bands.size(); Band-- > 0;) {
         if (Bands[Band].empty()) continue;
-        SetLinePen(Canvas, TPenStyle::psSolid, ClearanceScale[Band].Colour, ClearancePen);
+        const TPainter::TEdgePen Pen = PenOf(static_cast<int>(Band));
+        SetLinePen(Canvas, TPenStyle::psSolid, Pen.Colour, Pen.Width);
         ForEachEdge(Bands[Band], [&](const THrana* E) { DrawEdgeLine(Canvas, View, E); });
     }
 }
@@ -437,7 +443,7 @@ bool HasGenerators(const THrana* E)
 } // namespace
 
 // The figures of a part of the picture: what a painting of that part draws.
-struct TVoronoiDiagram::TShownFigures {
+struct TPainter::TShownFigures {
     // When true, the edges are those of the diagram's list that meet Near,
     // taken as they are drawn, and Edges holds only those that join Start
     // and Target.
@@ -452,35 +458,24 @@ struct TVoronoiDiagram::TShownFigures {
     std::vector<TCentre> Centres;
 };
 
-void TVoronoiDiagram::SetEdgeColouring(TEdgeColouring NewColouring, double NewRobotRadius)
-{
-    Colouring = NewColouring;
-    RobotRadius = NewRobotRadius;
-}
-
-void TVoronoiDiagram::SetView(const TView& NewView)
-{
-    ViewValue = NewView;
-}
-
-bool TVoronoiDiagram::TakeWholePaintingDue()
+bool TPainter::TakeWholePaintingDue()
 {
     const bool Due = WholePaintingDue;
     WholePaintingDue = false;
     return Due;
 }
 
-double TVoronoiDiagram::ClearanceBandFrom(int Band)
+double TPainter::ClearanceBandFrom(int Band)
 {
     return ClearanceScale.at(static_cast<std::size_t>(Band)).From;
 }
 
-std::uint32_t TVoronoiDiagram::ClearanceBandColour(int Band)
+std::uint32_t TPainter::ClearanceBandColour(int Band)
 {
     return ClearanceScale.at(static_cast<std::size_t>(Band)).Colour;
 }
 
-int TVoronoiDiagram::ClearanceBandOf(double Clearance, double RobotRadius)
+int TPainter::ClearanceBandOf(double Clearance, double RobotRadius)
 {
     // The search's own test: an edge is too narrow when its clearance is
     // below the radius.
@@ -490,57 +485,66 @@ int TVoronoiDiagram::ClearanceBandOf(double Clearance, double RobotRadius)
     return Band;
 }
 
-TColor TVoronoiDiagram::PlainEdgeColour() const
+int TPainter::BandOf(const THrana* E) const
 {
-    return GeneratorsAsDots ? CrowdedEdgeColour : clBlack;
+    return ClearanceBandOf(E->Clearance, RobotRadius);
 }
 
-int TVoronoiDiagram::EdgePenWidth() const
+// In the plain view every edge has one pen: black, or grey among
+// generators drawn as dots; in the clearance view each band has its own.
+TPainter::TEdgePen TPainter::BandPen(int Band) const
 {
-    return Colouring == TEdgeColouring::Plain ? 1 : ClearancePen;
+    if (Colouring == TEdgeColouring::Plain) return {GeneratorsAsDots ? CrowdedEdgeColour : clBlack, 1};
+    return {ClearanceBandColour(Band), ClearancePen};
+}
+
+TPainter::TEdgePen TPainter::EdgePen(const THrana* E) const
+{
+    return BandPen(Colouring == TEdgeColouring::Plain ? 0 : BandOf(E));
 }
 
 template <class TEdges>
-void TVoronoiDiagram::DrawEdgeLayer(const TEdges& Edges)
+void TPainter::DrawEdgeLayer(const TEdges& Edges)
 {
     if (Colouring == TEdgeColouring::Plain)
-        DrawPlainEdges(*CanvasRef, ViewValue, Edges, PlainEdgeColour());
+        DrawPlainEdges(*CanvasRef, ViewValue, Edges, BandPen(0));
     else
-        DrawEdgesByBand(*CanvasRef, ViewValue, Edges, [this](const THrana* E) { return BandOf(E); });
+        DrawEdgesByBand(*CanvasRef, ViewValue, Edges, [this](const THrana* E) { return BandOf(E); },
+                        [this](int Band) { return BandPen(Band); });
 }
 
-void TVoronoiDiagram::DrawEdge(const THrana* E)
+void TPainter::DrawEdge(const THrana* E)
 {
     if (!CanvasRef) return;
-    if (Colouring == TEdgeColouring::Plain)
-        SetLinePen(*CanvasRef, TPenStyle::psSolid, PlainEdgeColour());
-    else
-        SetLinePen(*CanvasRef, TPenStyle::psSolid, ClearanceBandColour(BandOf(E)), ClearancePen);
+    const TEdgePen Pen = EdgePen(E);
+    SetLinePen(*CanvasRef, TPenStyle::psSolid, Pen.Colour, Pen.Width);
     DrawEdgeLine(*CanvasRef, ViewValue, E);
 }
 
-void TVoronoiDiagram::DrawRemovedEdge(const THrana* E)
+void TPainter::DrawRemovedEdge(const TEdgeTrace& E)
 {
     if (!CanvasRef) return;
-    // With the Delaunay view, the edge's Delaunay line may go with it, and
-    // only a trace covers what went: it is traced too, in its own width.
-    const bool WithDual = ShowDelaunay && HasGenerators(E);
-    SetLinePen(*CanvasRef, TPenStyle::psDot, clSilver, EdgePenWidth());
-    DrawEdgeLine(*CanvasRef, ViewValue, E);
+    // A trace covers its edge, as wide as the edges are drawn. With the
+    // Delaunay view, the edge's Delaunay line may go with it, and only a
+    // trace covers what went: it is traced too, in its own width.
+    const int Width = BandPen(0).Width;
+    const bool WithDual = ShowDelaunay && E.HasDual;
+    SetLinePen(*CanvasRef, TPenStyle::psDot, clSilver, Width);
+    DrawViewLine(*CanvasRef, ViewValue, E.X1, E.Y1, E.X2, E.Y2);
     TBoxCanvas Trace;
-    Trace.SetPenWidth(EdgePenWidth());
-    Trace.Box = {TracesBox.Left, TracesBox.Top, TracesBox.Right, TracesBox.Bottom};
-    DrawEdgeLine(Trace, ViewValue, E);
+    Trace.SetPenWidth(Width);
+    Trace.Box = TracesBox;
+    DrawViewLine(Trace, ViewValue, E.X1, E.Y1, E.X2, E.Y2);
     if (WithDual) {
         CanvasRef->SetPenWidth(1);
-        DrawDualLine(*CanvasRef, ViewValue, E);
+        DrawViewLine(*CanvasRef, ViewValue, E.DualX1, E.DualY1, E.DualX2, E.DualY2);
         Trace.SetPenWidth(1);
-        DrawDualLine(Trace, ViewValue, E);
+        DrawViewLine(Trace, ViewValue, E.DualX1, E.DualY1, E.DualX2, E.DualY2);
     }
-    TracesBox = {Trace.Box.Left, Trace.Box.Top, Trace.Box.Right, Trace.Box.Bottom};
+    TracesBox = Trace.Box;
 }
 
-void TVoronoiDiagram::DrawGenerator(const TGenerator* G)
+void TPainter::DrawGenerator(const TGenerator* G)
 {
     if (!CanvasRef) return;
     const auto C = CentreOf(ViewValue, G);
@@ -557,28 +561,28 @@ void TVoronoiDiagram::DrawGenerator(const TGenerator* G)
     if (C) DrawCircle(*CanvasRef, *C, GeneratorRadius);
 }
 
-void TVoronoiDiagram::DrawStart()
+void TPainter::DrawStart(const TUzel* Start)
 {
     if (Start && CanvasRef) DrawMarker(*CanvasRef, ViewValue, Start, clLime);
 }
 
-void TVoronoiDiagram::DrawTarget()
+void TPainter::DrawTarget(const TUzel* Target)
 {
     if (Target && CanvasRef) DrawMarker(*CanvasRef, ViewValue, Target, clRed);
 }
 
-void TVoronoiDiagram::DrawEdges()
+void TPainter::DrawEdges(const TVoronoiDiagram& Diagram)
 {
     if (!CanvasRef) return;
     TCanvasBatch Batch(CanvasRef);
-    DrawEdgeLayer(Edges);
+    DrawEdgeLayer(Diagram.Edges);
 }
 
-void TVoronoiDiagram::DrawGenerators()
+void TPainter::DrawGenerators(const TVoronoiDiagram& Diagram)
 {
     if (!CanvasRef) return;
     TCanvasBatch Batch(CanvasRef);
-    DrawGeneratorLayers(*CanvasRef, CircleCentres(ViewValue, Generators,
+    DrawGeneratorLayers(*CanvasRef, CircleCentres(ViewValue, Diagram.Generators,
                                                   [](const std::unique_ptr<TGenerator>& G) { return G.get(); }));
 }
 
@@ -589,18 +593,18 @@ void TVoronoiDiagram::DrawGenerators()
 // generator's cell; both cells of an edge that meets Near are visited.
 // When most generators stand in Near, so do most edges, and a pass over
 // the list of edges, in the order they lie in memory, finds the same ones.
-void TVoronoiDiagram::CollectShown(const TPixelRect& Rect, TShownFigures& Shown) const
+void TPainter::CollectShown(const TVoronoiDiagram& Diagram, const TPixelRect& Rect, TShownFigures& Shown) const
 {
     const TRegion Near = RegionOf(ViewValue, Rect, FigureReach);
     std::vector<const TGenerator*> Cells;
-    GeneratorIndex.ForEachWithin(Near.Left, Near.Top, Near.Right, Near.Bottom,
-                                 [&Cells](const TGenerator* G) { Cells.push_back(G); });
+    Diagram.ForEachGeneratorWithin(Near.Left, Near.Top, Near.Right, Near.Bottom,
+                                   [&Cells](const TGenerator* G) { Cells.push_back(G); });
     const bool CellsStandInNear = !Cells.empty();
     for (const TGenerator* G : Cells)
         if (const auto C = CentreOf(ViewValue, G); C && NearRect(Rect, GeneratorRadius + GeneratorPen + 1, *C))
             Shown.Centres.push_back(*C);
 
-    const bool MostStandInNear = 2 * Cells.size() > Generators.size();
+    const bool MostStandInNear = 2 * Cells.size() > Diagram.Generators.size();
     Shown.Near = Near;
     // So, too, do most Delaunay lines, and the pass over every edge finds
     // them without a walk.
@@ -610,14 +614,14 @@ void TVoronoiDiagram::CollectShown(const TPixelRect& Rect, TShownFigures& Shown)
         // them, and the pass reads each edge once.
         Shown.EveryEdgeMeetingNear = true;
     } else if (MostStandInNear) {
-        for (const THrana* E : Edges)
+        for (const THrana* E : Diagram.Edges)
             if (HasGenerators(E) && Near.Meets(E)) Shown.Edges.push_back(E);
     } else {
         TPointerSet Outside;
         if (Cells.empty()) {
             const double CentreX = Near.Left + (Near.Right - Near.Left) / 2.0;
             const double CentreY = Near.Top + (Near.Bottom - Near.Top) / 2.0;
-            if (const TGenerator* First = CellAtPoint(CentreX, CentreY)) {
+            if (const TGenerator* First = Diagram.CellAtPoint(CentreX, CentreY)) {
                 Cells.push_back(First);
                 Outside.Insert(First);
             }
@@ -640,6 +644,8 @@ void TVoronoiDiagram::CollectShown(const TPixelRect& Rect, TShownFigures& Shown)
     }
     // The edges that join Start and Target belong to no cell; one that
     // joins the two is listed by both.
+    const TUzel* Start = Diagram.Start;
+    const TUzel* Target = Diagram.Target;
     for (const TUzel* Point : {Start, Target})
         if (Point)
             for (const THrana* E : Point->Edges)
@@ -657,8 +663,8 @@ void TVoronoiDiagram::CollectShown(const TPixelRect& Rect, TShownFigures& Shown)
 // holds every face that meets Near and is as well joined. A diagram
 // without vertices (its generators on one line) has its lines between the
 // cells that meet Near.
-void TVoronoiDiagram::CollectDuals(const TPixelRect& Rect, const std::vector<const TGenerator*>& Cells,
-                                   bool CellsStandInNear, TShownFigures& Shown) const
+void TPainter::CollectDuals(const TPixelRect& Rect, const std::vector<const TGenerator*>& Cells, bool CellsStandInNear,
+                            TShownFigures& Shown) const
 {
     if (Cells.empty()) return;
     const TRegion Near = RegionOf(ViewValue, Rect, FigureReach);
@@ -696,22 +702,23 @@ void TVoronoiDiagram::CollectDuals(const TPixelRect& Rect, const std::vector<con
         }
 }
 
-void TVoronoiDiagram::DrawShown(const TShownFigures& Shown)
+void TPainter::DrawShown(const TVoronoiDiagram& Diagram, const TShownFigures& Shown)
 {
     if (Shown.EveryDualMeetingNear) {
         SetLinePen(*CanvasRef, TPenStyle::psSolid, DelaunayColour);
-        ForEachEdge(Edges, [&](const THrana* E) {
+        ForEachEdge(Diagram.Edges, [&](const THrana* E) {
             if (HasGenerators(E) && Shown.Near.MeetsDual(E)) DrawDualLine(*CanvasRef, ViewValue, E);
         });
     } else if (ShowDelaunay) {
         DrawDelaunayLayer(*CanvasRef, ViewValue, Shown.Duals);
     }
     if (Shown.EveryEdgeMeetingNear) {
-        SetLinePen(*CanvasRef, TPenStyle::psSolid, PlainEdgeColour());
+        const TEdgePen Pen = BandPen(0);
+        SetLinePen(*CanvasRef, TPenStyle::psSolid, Pen.Colour, Pen.Width);
         // Zoomed out, most edges are one or two pixels, most of them drawn
         // already by other edges.
         TPixelMarks Dots(*CanvasRef);
-        ForEachEdge(Edges, [&](const THrana* E) {
+        ForEachEdge(Diagram.Edges, [&](const THrana* E) {
             if (!HasGenerators(E) || !Shown.Near.Meets(E)) return;
             const double X1 = ViewValue.PixelX(E->Node1->X);
             const double Y1 = ViewValue.PixelY(E->Node1->Y);
@@ -736,19 +743,19 @@ void TVoronoiDiagram::DrawShown(const TShownFigures& Shown)
     DrawGeneratorGlyphs(*CanvasRef, Shown.Centres, GeneratorsAsDots);
 }
 
-void TVoronoiDiagram::DrawEverything()
+void TPainter::DrawEverything(const TVoronoiDiagram& Diagram)
 {
     if (ShowDelaunay) {
         std::vector<const THrana*> Duals;
-        for (const THrana* E : Edges)
+        for (const THrana* E : Diagram.Edges)
             if (HasGenerators(E)) Duals.push_back(E);
         DrawDelaunayLayer(*CanvasRef, ViewValue, Duals);
     }
-    DrawEdgeLayer(Edges);
-    DrawGenerators();
+    DrawEdgeLayer(Diagram.Edges);
+    DrawGenerators(Diagram);
 }
 
-void TVoronoiDiagram::Draw()
+void TPainter::Draw(const TVoronoiDiagram& Diagram)
 {
     // The picture starts afresh: no trace is left to draw over.
     TracesBox = {};
@@ -758,19 +765,19 @@ void TVoronoiDiagram::Draw()
     GeneratorsAsDots = false;
     ShownGenerators = 0;
     if (Unbounded(Area)) {
-        DrawEverything();
+        DrawEverything(Diagram);
     } else if (!Area.Empty()) {
         TShownFigures Shown;
-        CollectShown(Area, Shown);
+        CollectShown(Diagram, Area, Shown);
         ShownGenerators = Shown.Centres.size();
         GeneratorsAsDots = DotsFor(ShownGenerators, Area, ViewValue.Scale());
-        DrawShown(Shown);
+        DrawShown(Diagram, Shown);
     }
-    DrawStart();
-    DrawTarget();
+    DrawStart(Diagram.Start);
+    DrawTarget(Diagram.Target);
 }
 
-void TVoronoiDiagram::DrawChanges(const TGenerator* G)
+void TPainter::DrawChanges(const TVoronoiDiagram& Diagram, const TGenerator* G)
 {
     if (!CanvasRef) {
         TracesBox = {};
@@ -794,10 +801,10 @@ void TVoronoiDiagram::DrawChanges(const TGenerator* G)
     // line that went (it joined two of them). A shortened edge's new part
     // lies on its trace.
     TBoxCanvas Changed;
-    Changed.Box = {TracesBox.Left, TracesBox.Top, TracesBox.Right, TracesBox.Bottom};
+    Changed.Box = TracesBox;
     TracesBox = {};
     if (G) {
-        Changed.SetPenWidth(EdgePenWidth());
+        Changed.SetPenWidth(BandPen(0).Width);
         for (const THrana* E : G->Edges) DrawEdgeLine(Changed, ViewValue, E);
         if (ShowDelaunay)
             for (const THrana* E : G->Edges)
@@ -813,13 +820,54 @@ void TVoronoiDiagram::DrawChanges(const TGenerator* G)
     // Every figure that can touch Redrawn: a circle's centre lies within its
     // radius and pen of it, a line within its pen and rounding.
     TShownFigures Shown;
-    CollectShown(Redrawn, Shown);
+    CollectShown(Diagram, Redrawn, Shown);
     TCanvasPatch Patch(*CanvasRef, Redrawn);
-    DrawShown(Shown);
+    DrawShown(Diagram, Shown);
     const auto Touches = [&Redrawn](const TUzel* Marker, const TView& View) {
         const auto C = MarkerCentre(View, Marker);
         return C && NearRect(Redrawn, MarkerRadius + MarkerPen + 1, *C);
     };
-    if (Start && Touches(Start, ViewValue)) DrawStart();
-    if (Target && Touches(Target, ViewValue)) DrawTarget();
+    if (Diagram.Start && Touches(Diagram.Start, ViewValue)) DrawStart(Diagram.Start);
+    if (Diagram.Target && Touches(Diagram.Target, ViewValue)) DrawTarget(Diagram.Target);
+}
+
+void TPainter::Paint(const TVoronoiDiagram& Diagram, const TAStar* Route)
+{
+    Draw(Diagram);
+    if (Route) DrawRoute(*Route);
+}
+
+void TPainter::PaintChanges(const TVoronoiDiagram& Diagram, const TDiagramChanges& Changes)
+{
+    // One piece of work on the canvas.
+    TCanvasBatch Batch(CanvasRef);
+    for (const TEdgeTrace& Trace : Changes.RemovedEdges) DrawRemovedEdge(Trace);
+    DrawChanges(Diagram, Changes.AddedGenerator);
+}
+
+// The narrowest point as a ring over the route, when it is on the picture
+// at all; inside the rings of Start and Target, should the route be
+// narrowest there.
+void TPainter::DrawRoute(const TAStar& Route)
+{
+    if (!CanvasRef || Route.PathList.empty()) return;
+    TCanvas& Canvas = *CanvasRef;
+    Canvas.SetPenWidth(RoutePen);
+    Canvas.SetPenColor(clNavy);
+    // From the list alone: a later search on the same nodes may have
+    // changed their Predecessor links since.
+    const std::vector<TUzel*>& Path = Route.PathList;
+    for (std::size_t I = Path.size(); I-- > 0;) {
+        const TUzel* From = I + 1 < Path.size() ? Path[I + 1] : Route.Start;
+        DrawViewLine(Canvas, ViewValue, Path[I]->X, Path[I]->Y, From->X, From->Y);
+    }
+    const double Px = ViewValue.PixelX(Route.NarrowestX);
+    const double Py = ViewValue.PixelY(Route.NarrowestY);
+    if (!std::isfinite(Route.Clearance) || !(std::fabs(Px) <= DrawLimit) || !(std::fabs(Py) <= DrawLimit)) return;
+    const TCentre C{ScreenCoordinate(Px), ScreenCoordinate(Py)};
+    Canvas.SetPenWidth(NarrowestMarkPen);
+    Canvas.SetPenColor(clFuchsia);
+    Canvas.SetBrushStyle(TBrushStyle::bsClear);
+    DrawCircle(Canvas, C, NarrowestMarkRadius);
+    Canvas.SetBrushStyle(TBrushStyle::bsSolid);
 }
