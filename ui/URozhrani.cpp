@@ -7,16 +7,14 @@
 #include "Glyphs.h"
 #include "MessageForm.h"
 #include "Messages.h"
+#include "PictureExport.h"
 #include "PointFile.h"
 #include "SafeSave.h"
-#include "ScenePicture.h"
-#include "TImageCanvas.h"
 #include "TPainter.h"
 #include "ViewControl.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
@@ -123,29 +121,6 @@ std::string LineErrorText(const std::string& FileName, std::uint64_t Line, const
 {
     return FillForm(MessageForm::CannotReadPast,
                     {QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString(), std::to_string(Line), What});
-}
-
-// The picture of the scene as the drawing area paints it, as a PNG file's
-// bytes.
-std::string ScenePng(const TPainter& Look, const TVoronoiDiagram& Diagram, const TAStar* Route, const TView& View,
-                     int Width, int Height, TColor Background, const std::string& FileName)
-{
-    TImageCanvas Canvas;
-    Canvas.Resize(Width, Height, Background);
-    Canvas.SetBrushColor(Background);
-    {
-        TCanvasBatch Batch(&Canvas);
-        TPainter Painter = Look;
-        Painter.SetCanvas(&Canvas);
-        Painter.SetView(View);
-        Painter.Paint(Diagram, Route);
-    }
-    QByteArray Bytes;
-    QBuffer Buffer(&Bytes);
-    Buffer.open(QIODevice::WriteOnly);
-    if (!Canvas.Image().save(&Buffer, "PNG"))
-        throw EInOutError(FillForm(MessageForm::CannotSave, {FileName, "the picture cannot be made into PNG"}));
-    return Bytes.toStdString();
 }
 
 } // namespace
@@ -1349,10 +1324,8 @@ void TForm1::ExportPicture(const std::string& Name, const TView& PictureView)
     TWaitCursor Wait(*Dialogs);
     const int Width = PaintBox1->width();
     const int Height = PaintBox1->height();
-    const bool Svg = QString::fromStdString(Name).endsWith(".svg", Qt::CaseInsensitive);
-    SaveFileSafely(Name, Svg ? SceneSvg(Painter, *Diagram, AStar.get(), PictureView, Width, Height)
-                             : ScenePng(Painter, *Diagram, AStar.get(), PictureView, Width, Height, PaintBox1->Color,
-                                        Name));
+    SaveFileSafely(Name, PictureFileBytes(Name, Painter, *Diagram, AStar.get(), PictureView, Width, Height,
+                                          PaintBox1->Color));
 }
 
 void TForm1::Close1Click()
