@@ -38,8 +38,8 @@ const std::string& TDocument::Search(const TDocumentProgress& Progress)
     TVoronoiDiagram& Diagram = *DiagramValue;
     try {
         if (Progress.Begin) Progress.Begin(TDocumentPhase::Searching);
-        RouteValue =
-            std::make_unique<TAStar>(Diagram.Start, Diagram.Target, RobotIn(Diagram, RobotRadiusValue), Progress.Advance);
+        const TRobot Robot = RobotIn(Diagram, RobotRadiusValue);
+        RouteValue = std::make_unique<TAStar>(Diagram.Start, Diagram.Target, Robot, Progress.Advance);
     } catch (const TWorkCancelled&) {
         // Start and Target stay where they are, with no route until one of
         // them moves or the points change.

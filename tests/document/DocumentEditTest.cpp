@@ -209,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCancelCase{"DragStep",
                     [](TDocument& D, const TDocumentProgress& P) { return D.DragPointTo(4, {330, 160}, P); }, Moved},
         TCancelCase{"DragEnd",
-                    [](TDocument& D, const TDocumentProgress& P) { return D.EndPointDrag(4, {300, 120}, {330, 160}, P); },
+                    [](TDocument& D, const TDocumentProgress& P) {
+                        return D.EndPointDrag(4, {300, 120}, {330, 160}, P);
+                    },
                     Moved},
         TCancelCase{"Undo", [](TDocument& D, const TDocumentProgress& P) { return D.Undo(P); },
                     FramePlus({{100, 100}, {300, 120}, {200, 300}})},
