@@ -48,9 +48,9 @@ void PrintTo(const TEditCase& Case, std::ostream* Out)
     *Out << Case.Name;
 }
 
-class TEditTest : public TDocumentTest, public testing::WithParamInterface<TEditCase> {};
+class TDocumentEditTest : public TDocumentTest, public testing::WithParamInterface<TEditCase> {};
 
-TEST_P(TEditTest, GivesTheDiagramOfThePointsAtEveryStep)
+TEST_P(TDocumentEditTest, GivesTheDiagramOfThePointsAtEveryStep)
 {
     const TEditCase& C = GetParam();
     if (C.WithRoute) {
@@ -85,7 +85,7 @@ TEST_P(TEditTest, GivesTheDiagramOfThePointsAtEveryStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Steps, TEditTest,
+    Steps, TDocumentEditTest,
     testing::Values(
         TEditCase{"AddUndoRedo", "AAUUR", FramePlus({{100, 100}}), false},
         // Undoing a deletion puts the point back where it stood in the list.
@@ -175,9 +175,9 @@ void PrintTo(const TCancelCase& Case, std::ostream* Out)
     *Out << Case.Name;
 }
 
-class TCancelTest : public TDocumentTest, public testing::WithParamInterface<TCancelCase> {};
+class TDocumentCancelTest : public TDocumentTest, public testing::WithParamInterface<TCancelCase> {};
 
-TEST_P(TCancelTest, LeavesTheDocumentAsItWas)
+TEST_P(TDocumentCancelTest, LeavesTheDocumentAsItWas)
 {
     AddAll(Five);
     Document.Undo();
@@ -200,7 +200,7 @@ TEST_P(TCancelTest, LeavesTheDocumentAsItWas)
 const TPointList Moved = FramePlus({{100, 100}, {330, 160}, {200, 300}, {420, 330}});
 
 INSTANTIATE_TEST_SUITE_P(
-    Changes, TCancelTest,
+    Changes, TDocumentCancelTest,
     testing::Values(
         TCancelCase{"Delete", [](TDocument& D, const TDocumentProgress& P) { return D.DeletePoint(4, P); },
                     FramePlus({{100, 100}, {200, 300}, {420, 330}})},

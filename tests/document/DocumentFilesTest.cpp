@@ -50,9 +50,9 @@ TSnapshot SnapshotOf(const TDocument& Document)
 
 // A document with something to lose: points of its own, a change to undo
 // and a route.
-class TFilesTest : public testing::Test {
+class TDocumentFilesTest : public testing::Test {
 protected:
-    TFilesTest()
+    TDocumentFilesTest()
     {
         Document.New();
         Document.AddPoint(100, 100);
@@ -80,9 +80,9 @@ void PrintTo(const TOpenCase& Case, std::ostream* Out)
     *Out << Case.Name;
 }
 
-class TOpenTest : public TFilesTest, public testing::WithParamInterface<TOpenCase> {};
+class TDocumentOpenTest : public TDocumentFilesTest, public testing::WithParamInterface<TOpenCase> {};
 
-TEST_P(TOpenTest, MakesTheFileTheDocumentOrSaysWhyNot)
+TEST_P(TDocumentOpenTest, MakesTheFileTheDocumentOrSaysWhyNot)
 {
     const TOpenCase& C = GetParam();
     const std::string Path =
@@ -117,7 +117,7 @@ TEST_P(TOpenTest, MakesTheFileTheDocumentOrSaysWhyNot)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, TOpenTest,
+    Files, TDocumentOpenTest,
     testing::Values(
         TOpenCase{"Whole", "G\r\n1\r\n2\r\nG\r\n3\r\n4\r\n", TPointList{{1, 2}, {3, 4}}, "", ""},
         TOpenCase{"BadLineLater", "G\n1\n2\nG\n3\nfour\n", TPointList{{1, 2}},
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TOpenCase>& Info) { return std::string(Info.param.Name); });
 
 // Cancel at either step leaves the document as it was.
-TEST_F(TFilesTest, CancelledOpenLeavesTheDocument)
+TEST_F(TDocumentFilesTest, CancelledOpenLeavesTheDocument)
 {
     const std::string Path = WriteFile("cancelled.txt", "G\n1\n2\nG\n3\n4\n");
     const TSnapshot Before = SnapshotOf(Document);
@@ -146,7 +146,7 @@ TEST_F(TFilesTest, CancelledOpenLeavesTheDocument)
 
 // The owner's progress box names each step and shows the bytes read of
 // the file's size.
-TEST_F(TFilesTest, OpenTellsItsStepsAndTheBytesRead)
+TEST_F(TDocumentFilesTest, OpenTellsItsStepsAndTheBytesRead)
 {
     const std::string Bytes = "G\n1\n2\nG\n3\n4\n";
     const std::string Path = WriteFile("steps.txt", Bytes);
@@ -157,7 +157,7 @@ TEST_F(TFilesTest, OpenTellsItsStepsAndTheBytesRead)
     EXPECT_EQ(Log.Steps.back(), std::make_pair(std::uint64_t{Bytes.size()}, std::uint64_t{Bytes.size()}));
 }
 
-TEST_F(TFilesTest, SaveHandsThePointFileToTheWriter)
+TEST_F(TDocumentFilesTest, SaveHandsThePointFileToTheWriter)
 {
     std::string Written;
     Document.Save("points.txt", [&Written](const std::string& Name, const std::string& Bytes) {
@@ -169,7 +169,7 @@ TEST_F(TFilesTest, SaveHandsThePointFileToTheWriter)
 }
 
 // A write that fails leaves the document unsaved, under its old name.
-TEST_F(TFilesTest, FailedSaveChangesNothing)
+TEST_F(TDocumentFilesTest, FailedSaveChangesNothing)
 {
     const TSnapshot Before = SnapshotOf(Document);
     EXPECT_THROW(Document.Save("points.txt",

@@ -69,9 +69,9 @@ void PrintTo(const TOutcomeCase& Case, std::ostream* Out)
     *Out << Case.Name;
 }
 
-class TOutcomeTest : public testing::TestWithParam<TOutcomeCase> {};
+class TDocumentOutcomeTest : public testing::TestWithParam<TOutcomeCase> {};
 
-TEST_P(TOutcomeTest, TheSearchSaysWhyThereIsNoRoute)
+TEST_P(TDocumentOutcomeTest, TheSearchSaysWhyThereIsNoRoute)
 {
     const TOutcomeCase& C = GetParam();
     TDocument Document;
@@ -85,7 +85,7 @@ TEST_P(TOutcomeTest, TheSearchSaysWhyThereIsNoRoute)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TOutcomeTest,
+    Cases, TDocumentOutcomeTest,
     testing::Values(
         TOutcomeCase{"Found", FramePlus(Five), {50, 60}, {500, 400}, 0, true, ""},
         // Cells with one between them are joined to borders that meet only
@@ -153,14 +153,14 @@ TEST(DocumentRoute, CancelledSearchLeavesNoRoute)
 // Start exactly at a Voronoi vertex takes that node over, and the join
 // cannot give it back: the document builds the diagram of its points anew
 // whenever it takes Start out.
-class TTakeOverTest : public testing::Test {
+class TDocumentTakeOverTest : public testing::Test {
 protected:
     // (5, 5) is the Voronoi vertex of the three points.
     const TPointList Points{{0, 0}, {10, 0}, {0, 10}};
     const TPointRecord Vertex{5, 5};
 };
 
-TEST_F(TTakeOverTest, TheJoinCannotGiveTheVertexBack)
+TEST_F(TDocumentTakeOverTest, TheJoinCannotGiveTheVertexBack)
 {
     TVoronoiDiagram Diagram;
     Diagram.InsertPoints(Points);
@@ -170,7 +170,7 @@ TEST_F(TTakeOverTest, TheJoinCannotGiveTheVertexBack)
     EXPECT_FALSE(Diagram.RemoveStartTarget());
 }
 
-TEST_F(TTakeOverTest, EveryChangeAfterItGivesTheDiagramOfThePoints)
+TEST_F(TDocumentTakeOverTest, EveryChangeAfterItGivesTheDiagramOfThePoints)
 {
     TDocument Document;
     Fill(Document, Points);
