@@ -29,10 +29,7 @@ std::string MismatchWithPoints(const TDocument& Document)
 
 TDocumentProgress TProgressLog::Progress()
 {
-    return {[this](TDocumentPhase Phase) {
-                Phases.push_back(Phase);
-                if (Cancel == Phase) throw TWorkCancelled();
-            },
+    return {[this](TDocumentPhase Phase) { Phases.push_back(Phase); },
             [this](std::uint64_t Done, std::uint64_t Total) { Steps.emplace_back(Done, Total); }};
 }
 

@@ -4,7 +4,6 @@
 #include "TDocument.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,12 +18,10 @@ TPointList FramePlus(const TPointList& Points);
 // joined as the document joins them; otherwise what differs.
 std::string MismatchWithPoints(const TDocument& Document);
 
-// Progress that keeps the phases begun and cancels the work as the phase
-// Cancel begins (never when it is not given).
+// Progress that keeps the phases begun and the steps told.
 struct TProgressLog {
     std::vector<TDocumentPhase> Phases;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> Steps;
-    std::optional<TDocumentPhase> Cancel;
     TDocumentProgress Progress();
 };
 
