@@ -1,8 +1,9 @@
 // Fuzzes the diagram: the fuzzer's bytes become a short list of generators,
-// inserted one at a time into one diagram and built at once into another.
-// The first must pass the whole-diagram validator, the two must be the same
-// diagram, and neither may show a warning. Start and Target are then joined
-// into the first and the route search must give a chain of the graph's edges
+// added one at a time to a document, as clicks add them, and built at once
+// into another diagram. The document's must pass the whole-diagram
+// validator, the two must be the same diagram, and neither may show a
+// warning. Start and Target are then placed in the document, which joins
+// them and searches, and the route must be a chain of the graph's edges
 // whenever Target can be reached at all.
 //
 // The input, read from the front:
@@ -24,6 +25,7 @@
 #include "DiagramCompare.h"
 #include "DiagramValidator.h"
 #include "RecordingCanvas.h"
+#include "TDocument.h"
 #include "UAStar.h"
 #include "UVoronoi.h"
 
@@ -250,8 +252,9 @@ void Run(const TInput& Input)
     All.insert(All.end(), Input.Points.begin(), Input.Points.end());
 
     TRecordingMessages Messages;
-    TVoronoiDiagram OneAtATime(&Messages);
-    for (const TPointRecord& P : All) OneAtATime.InsertGenerator(OneAtATime.AddGenerator(P.X, P.Y));
+    TDocument Document(&Messages);
+    for (const TPointRecord& P : All) Document.AddPoint(P.X, P.Y);
+    const TVoronoiDiagram& OneAtATime = Document.Diagram();
 
     // Validated once, at the end: every shorter prefix is itself an input
     // that the fuzzer tries, so checking after each insertion would mostly
@@ -272,21 +275,23 @@ void Run(const TInput& Input)
     }
 
     const TPointRecord S = Clamped(Input.Start), T = Clamped(Input.Target);
-    OneAtATime.Start = OneAtATime.Nodes.Add(std::make_unique<TUzel>(double(S.X), double(S.Y)));
-    OneAtATime.Target = OneAtATime.Nodes.Add(std::make_unique<TUzel>(double(T.X), double(T.Y)));
-    OneAtATime.JoinStartTarget();
-    TValidation Joined;
-    Joined.Counts = false;
-    Faults = DiagramFaults(OneAtATime, Joined) + Warnings("joining", Messages);
+    Document.PlaceStart(S);
+    Document.PlaceTarget(T);
+    const TVoronoiDiagram& Joined = Document.Diagram();
+    TValidation JoinedOptions;
+    JoinedOptions.Counts = false;
+    Faults = DiagramFaults(Joined, JoinedOptions) + Warnings("joining", Messages);
     if (!Faults.empty()) Fail(Input, "after joining Start and Target:\n" + Faults);
 
-    const TAStar Search(OneAtATime.Start, OneAtATime.Target);
-    Faults = RouteFaults(OneAtATime, Search);
-    const bool Found = !Search.PathList.empty();
-    if (Found == !Search.OutcomeText().empty())
+    const TAStar* Search = Document.Route();
+    Faults = Search ? RouteFaults(Joined, *Search) : "";
+    const bool Found = Document.RouteFound();
+    if (Found == !Document.Outcome().empty())
         Faults += Found ? "a route was found and a failure shown too\n" : "no route and no failure shown\n";
-    if (S == T && Found) Faults += "a route between Start and Target at one position\n";
-    if (!(S == T) && !Found && Reachable(OneAtATime.Start, OneAtATime.Target))
+    if (S == T && (Search || Document.Outcome() != OnePixelText))
+        Faults += "Start and Target at one position were searched for\n";
+    if (S != T && !Search) Faults += "no search, though Start and Target stand apart\n";
+    if (S != T && !Found && Reachable(Joined.Start, Joined.Target))
         Faults += "no route found, though Target can be reached from Start\n";
     if (!Faults.empty()) Fail(Input, "the search:\n" + Faults);
 }

@@ -12,4 +12,7 @@ class TTextOut;
 
 // True when the search found a route (and it was written).
 bool WriteRoute(TTextOut& Out, const TAStar& Search);
+// The same for a search that may not have run (nil: Start and Target on
+// one pixel), which found none.
+bool WriteRoute(TTextOut& Out, const TAStar* Search);
 bool WriteRoute(std::ostream& Out, const TAStar& Search);

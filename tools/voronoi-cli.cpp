@@ -4,16 +4,15 @@
 // picture.
 #include "DiagramDump.h"
 #include "DiagramView.h"
-#include "Errors.h"
+#include "DocumentFiles.h"
 #include "Messages.h"
 #include "PointFile.h"
 #include "RouteReport.h"
 #include "ScenePicture.h"
 #include "TPainter.h"
+#include "TDocument.h"
 #include "TFlatDiagram.h"
 #include "TextOut.h"
-#include "UAStar.h"
-#include "UVoronoi.h"
 
 #include <sys/resource.h>
 
@@ -119,23 +118,30 @@ int UsageError()
     return 2;
 }
 
+// The message of a file that cannot be read names the place first, as
+// compilers do, so that editors and scripts can go to the line.
+template <class TError>
+void TellUnreadable(const TError& Error)
+{
+    std::cerr << PlaceFirstText(Error) << '\n';
+}
+
 // The points of the file at Path, in file order; nothing, with the message
 // on standard error, when the file cannot be read or holds a bad number.
-std::optional<std::vector<TPointRecord>> ReadPoints(const std::string& Path)
+std::optional<std::vector<TPointRecord>> ReadFilePoints(const std::string& Path)
 {
-    std::vector<TPointRecord> Points;
+    TReadPoints Read;
     try {
-        ReadPointFile(Path, [&](const TPointRecord& Point) { Points.push_back(Point); });
-    } catch (const EInOutError& Error) {
-        std::cerr << Path << ": " << Error.what() << '\n';
-        return std::nullopt;
-    } catch (const EConvertError& Error) {
-        // As compilers name a place in a file, so that editors and
-        // scripts can go to the line.
-        std::cerr << Path << ':' << Error.Line << ": " << Error.what() << '\n';
+        Read = ReadPoints(Path);
+    } catch (const EFileError& Error) {
+        TellUnreadable(Error);
         return std::nullopt;
     }
-    return Points;
+    if (Read.BadLine) {
+        TellUnreadable(*Read.BadLine);
+        return std::nullopt;
+    }
+    return std::move(Read.Points);
 }
 
 // Hands the output over and ends the program with Code, leaving the diagram
@@ -153,7 +159,7 @@ int Finish(int Code, const TPhaseTimes& Times)
 int Dump(const std::string& Path, bool Stats)
 {
     TPhaseTimes Times(Stats);
-    const std::optional<std::vector<TPointRecord>> Points = ReadPoints(Path);
+    const std::optional<std::vector<TPointRecord>> Points = ReadFilePoints(Path);
     if (!Points) return 1;
     Times.End("read");
     // Only printed, never changed: the flat diagram is all it needs.
@@ -199,38 +205,44 @@ std::optional<TStartTarget> ReadStartTarget(char** Numbers)
     return Values;
 }
 
-// Places a node as the window does: a new node at the pixel, appended to
-// the diagram's nodes.
-TUzel* PlaceNode(TVoronoiDiagram& Diagram, std::int32_t X, std::int32_t Y)
+// Reads the point file at Path into Document, the read and the build
+// timed; false when it cannot be read (the reason has been told).
+bool OpenFile(TDocument& Document, const std::string& Path, TPhaseTimes& Times)
 {
-    return Diagram.Nodes.Add(std::make_unique<TUzel>(static_cast<double>(X), static_cast<double>(Y)));
-}
-
-void JoinStartTarget(TVoronoiDiagram& Diagram, const TStartTarget& At)
-{
-    Diagram.Start = PlaceNode(Diagram, At[0], At[1]);
-    Diagram.Target = PlaceNode(Diagram, At[2], At[3]);
-    Diagram.JoinStartTarget();
-}
-
-// Why a search found no route, as the window tells it.
-void TellOutcome(const TAStar& Search, TMessages& Messages)
-{
-    if (const std::string Text = Search.OutcomeText(); !Text.empty()) Messages.Information(Text);
-}
-
-// The diagram of the point file at Path, which speaks through Messages,
-// the read and the build timed; nil when the file cannot be read (the
-// reason has been told).
-std::unique_ptr<TVoronoiDiagram> BuildFromFile(const std::string& Path, TPhaseTimes& Times, TMessages& Messages)
-{
-    const std::optional<std::vector<TPointRecord>> Points = ReadPoints(Path);
-    if (!Points) return nullptr;
-    Times.End("read");
-    auto Diagram = std::make_unique<TVoronoiDiagram>(&Messages);
-    Diagram->InsertPoints(*Points);
+    TDocumentProgress Progress;
+    Progress.Begin = [&Times](TDocumentPhase Phase) {
+        if (Phase == TDocumentPhase::Building) Times.End("read");
+    };
+    try {
+        Document.Open(Path, Progress);
+    } catch (const EFileError& Error) {
+        TellUnreadable(Error);
+        return false;
+    } catch (const ELineError& Error) {
+        TellUnreadable(Error);
+        return false;
+    }
     Times.End("build");
-    return Diagram;
+    return true;
+}
+
+// Places Start and Target as the window does, and so searches the route
+// between them, the join and the search timed; tells why there is none.
+void PlaceRoute(TDocument& Document, const TStartTarget& At, TPhaseTimes& Times, TMessages& Messages)
+{
+    bool Searched = false;
+    TDocumentProgress Progress;
+    Progress.Begin = [&Times, &Searched](TDocumentPhase Phase) {
+        if (Phase != TDocumentPhase::Searching) return;
+        Times.End("join");
+        Searched = true;
+    };
+    Document.PlaceStart({At[0], At[1]});
+    Document.PlaceTarget({At[2], At[3]}, Progress);
+    // Start and Target on one pixel are not searched for.
+    if (!Searched) Times.End("join");
+    Times.End("search");
+    if (!Document.Outcome().empty()) Messages.Information(Document.Outcome());
 }
 
 int Route(const std::string& Path, char** Numbers, bool Stats, double Radius)
@@ -239,19 +251,15 @@ int Route(const std::string& Path, char** Numbers, bool Stats, double Radius)
     if (!At) return UsageError();
     TPhaseTimes Times(Stats);
     TStderrMessages Messages;
-    const std::unique_ptr<TVoronoiDiagram> Built = BuildFromFile(Path, Times, Messages);
-    if (!Built) return 1;
-    TVoronoiDiagram& Diagram = *Built;
-    JoinStartTarget(Diagram, *At);
-    Times.End("join");
-    const TAStar Search(Diagram.Start, Diagram.Target, RobotIn(Diagram, Radius));
-    Times.End("search");
-    TellOutcome(Search, Messages);
+    TDocument Document(&Messages);
+    if (!OpenFile(Document, Path, Times)) return 1;
+    Document.SetRobotRadius(Radius);
+    PlaceRoute(Document, *At, Times, Messages);
     bool Found = false;
     {
         TTextOut Text(std::cout);
-        WriteDiagramDump(Text, Diagram);
-        Found = WriteRoute(Text, Search);
+        WriteDiagramDump(Text, Document.Diagram());
+        Found = WriteRoute(Text, Document.Route());
     }
     std::cout.flush();
     Times.End("write");
@@ -263,12 +271,6 @@ int Route(const std::string& Path, char** Numbers, bool Stats, double Radius)
 constexpr int SvgWidth = 1024;
 constexpr int SvgHeight = 768;
 
-// As WriteRoute tells a found route from none.
-bool RouteFound(const TAStar& Search)
-{
-    return Search.Current && Search.Current == Search.Target && !Search.PathList.empty();
-}
-
 // Numbers is nil for a picture of the diagram alone.
 int Svg(const std::string& Path, char** Numbers, bool Stats)
 {
@@ -279,22 +281,15 @@ int Svg(const std::string& Path, char** Numbers, bool Stats)
     }
     TPhaseTimes Times(Stats);
     TStderrMessages Messages;
-    const std::unique_ptr<TVoronoiDiagram> Built = BuildFromFile(Path, Times, Messages);
-    if (!Built) return 1;
-    TVoronoiDiagram& Diagram = *Built;
-    std::unique_ptr<TAStar> Search;
-    if (At) {
-        JoinStartTarget(Diagram, *At);
-        Times.End("join");
-        Search = std::make_unique<TAStar>(Diagram.Start, Diagram.Target, RobotIn(Diagram, 0.0));
-        Times.End("search");
-        TellOutcome(*Search, Messages);
-    }
+    TDocument Document(&Messages);
+    if (!OpenFile(Document, Path, Times)) return 1;
+    if (At) PlaceRoute(Document, *At, Times, Messages);
+    const TVoronoiDiagram& Diagram = Document.Diagram();
     const TView View = FittedView(UserPointBox(Diagram), SvgWidth, SvgHeight);
-    std::cout << SceneSvg(TPainter(), Diagram, Search.get(), View, SvgWidth, SvgHeight);
+    std::cout << SceneSvg(TPainter(), Diagram, Document.Route(), View, SvgWidth, SvgHeight);
     std::cout.flush();
     Times.End("write");
-    return Finish(Search && !RouteFound(*Search) ? 3 : 0, Times);
+    return Finish(At && !Document.RouteFound() ? 3 : 0, Times);
 }
 
 // A robot's radius: a finite number, 0 or more, and nothing else.

@@ -53,10 +53,11 @@ expect_run(ARGS route ${WORK}/row.txt 150 240 450 250 STATUS 0 STDERR ""
 expect_run(ARGS route ${WORK}/row.txt 150 240 650 230 STATUS 0 STDERR ""
            STDOUT_MATCHES "\nroute [4-9]\nP 150 240\n(P ${Number} ${Number}\n)+P 650 230\nlength ${Number}\nclearance ${Number}\n$")
 
-# Start and Target on one pixel: nothing joined, no route.
+# Start and Target on one pixel: nothing joined, no route, and the
+# window's words for why.
 joined_dump(${WORK}/frame.txt 2 "N 100 100\nN 100 100\n" 0 "" OnePixel)
 expect_run(ARGS route ${WORK}/frame.txt 100 100 100 100 STATUS 3
-           STDOUT "${OnePixel}route none\n" STDERR "Cesta nebyla nalezena\n")
+           STDOUT "${OnePixel}route none\n" STDERR "Cesta nebyla nalezena\n\nStart and Target are on one pixel.\n")
 
 # Routes far out: no distance closes a way, only a far node would, and no
 # route runs through one. Start 10000001 from Target in Target's cell of
