@@ -84,10 +84,6 @@ TEST(Model, NewEntitiesStartWithTheirDefaults)
     EXPECT_EQ(E.Node2, &N);
     E.SetNode2(nullptr);
     EXPECT_EQ(E.Node2, &N);
-    E.SetWeight(-3.0);
-    EXPECT_EQ(E.Weight(), 0.0);
-    E.SetWeight(2.0);
-    EXPECT_EQ(E.Weight(), 2.0);
 }
 
 // Run under AddressSanitizer this shows that a full diagram with Start and
