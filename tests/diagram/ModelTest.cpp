@@ -133,7 +133,13 @@ TEST(NodeList, AgreesWithAScanThroughManyAdditionsAndRemovals)
             for (int Y = 0; Y <= 60; ++Y) {
                 const auto It = Expected.find({X, Y});
                 ASSERT_EQ(Nodes.FindAt(X, Y), It == Expected.end() ? nullptr : It->second.first);
-                ASSERT_EQ(Nodes.CountAt(X, Y), It == Expected.end() ? 0u : It->second.second);
+                // Every node at the position, each once, as the index offers them.
+                std::size_t Offered = 0;
+                Nodes.LatestWhere(X, Y, [&Offered](const TUzel*) {
+                    ++Offered;
+                    return false;
+                });
+                ASSERT_EQ(Offered, It == Expected.end() ? 0u : It->second.second);
             }
     };
     for (int Round = 0; Round < 4; ++Round) {
