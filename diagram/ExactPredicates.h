@@ -45,9 +45,6 @@ int CentreNearness(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2
 bool SameCentre(const TIntPoint& A0, const TIntPoint& A1, const TIntPoint& A2, const TIntPoint& B0,
                 const TIntPoint& B1, const TIntPoint& B2);
 
-// Sign of |A - P|^2 - |B - P|^2 for generators P, A and B.
-int Nearness(const TGenerator* P, const TGenerator* A, const TGenerator* B);
-
 // The centre of the circle through S0, S1 and S2 (not on one line), each
 // coordinate the exact value rounded to the nearest double, ties to even.
 struct TCentre {

@@ -6,15 +6,6 @@
 #include <bit>
 #include <cmath>
 
-namespace {
-
-bool SamePosition(const TUzel* Node, double X, double Y)
-{
-    return Node->X == X && Node->Y == Y;
-}
-
-} // namespace
-
 bool TNodeList::Indexable(double X, double Y)
 {
     return !std::isnan(X) && !std::isnan(Y);
@@ -98,16 +89,6 @@ TUzel* TNodeList::LatestAt(double X, double Y, std::initializer_list<const TUzel
     return LatestWhere(X, Y, [Excluded](const TUzel* N) {
         return std::find(Excluded.begin(), Excluded.end(), N) == Excluded.end();
     });
-}
-
-std::size_t TNodeList::CountAt(double X, double Y) const
-{
-    if (!Indexable(X, Y) || Table.empty()) return 0;
-    const std::size_t Mask = Table.size() - 1;
-    std::size_t Count = 0;
-    for (std::size_t I = HashOf(X, Y) & Mask; Table[I]; I = (I + 1) & Mask)
-        if (SamePosition(Table[I], X, Y)) ++Count;
-    return Count;
 }
 
 void TNodeList::Clear()

@@ -39,8 +39,6 @@ public:
     // or nil.
     template <class TAccept>
     TUzel* LatestWhere(double X, double Y, TAccept Accept) const;
-    // How many nodes stand at exactly (X, Y).
-    std::size_t CountAt(double X, double Y) const;
 
     // Makes room for Count nodes, so that a large diagram made at once is
     // not moved or rehashed on the way.

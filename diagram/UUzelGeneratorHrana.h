@@ -99,7 +99,6 @@ public:
     {
         SetNode1(Node1);
         SetNode2(Node2);
-        SetWeight(0.0);
     }
     THrana(const THrana&) = delete;
     THrana& operator=(const THrana&) = delete;
@@ -121,15 +120,8 @@ public:
     void SetNode1(TUzel* Node) { if (Node) Node1 = Node; }
     void SetNode2(TUzel* Node) { if (Node) Node2 = Node; }
 
-    double Weight() const { return WeightValue; }
-    // Weights are never negative; a negative value is stored as 0.
-    void SetWeight(double Value) { WeightValue = Value >= 0 ? Value : 0.0; }
-
     // Where the diagram's edge list keeps this edge; see TOwnedList.
     TOwnedList<THrana>::TSlot ListSlot;
-
-private:
-    double WeightValue = 0.0;
 };
 
 // A point where a new bisector crosses the existing edge Edge. Only its

@@ -44,7 +44,8 @@ int FarNearness(const TUzel* V, const THrana* E, const TGenerator* A, const TGen
     const TUzel* Other = E->Node1 == V ? E->Node2 : E->Node1;
     const Int128 Rx = -(Int128(P2->Y) - P1->Y);
     const Int128 Ry = Int128(P2->X) - P1->X;
-    // The far node lies 1.0e7 away along the edge, so its side is plain.
+    // The far node lies beyond FarReach, out past the other end of its edge,
+    // so its side is plain.
     const double Along = (V->X - Other->X) * static_cast<double>(Rx) + (V->Y - Other->Y) * static_cast<double>(Ry);
     const int Direction = (Along > 0) - (Along < 0);
     if (Direction == 0) return PointNearness(V, A, B);

@@ -45,7 +45,9 @@ void TwoSum(double A, double B, double& S, double& E)
 // expansion (Shewchuk's grow-expansion), whose largest non-zero component
 // carries the sign of the exact sum. Exact for every finite input whose
 // products neither overflow nor fall below the normal range, which node
-// coordinates (at most about 1e13 in size) never do.
+// coordinates never do: the vertices of 32-bit points and the far nodes
+// beyond them lie well within 1e100 of the origin, and no coordinate but 0
+// comes within 1e-100 of it.
 template <std::size_t N>
 int ExactSignOfSum(const std::array<std::pair<double, double>, N>& Terms)
 {

@@ -235,7 +235,7 @@ std::string RouteFaults(const TVoronoiDiagram& Diagram, const TAStar& Search)
         bool Joined = false;
         for (const THrana* E : N->Edges) Joined = Joined || (Edges.count(E) && Across(E, N) == Next);
         if (!Joined) {
-            char Text[160];
+            char Text[256];
             std::snprintf(Text, sizeof Text, "route step %zu: no edge of the diagram joins (%.17g, %.17g) to (%.17g, %.17g)\n",
                           I, N->X, N->Y, Next->X, Next->Y);
             return Text;

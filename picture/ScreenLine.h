@@ -1,8 +1,9 @@
 #pragma once
-// From diagram coordinates to the canvas's integer pixels. Far nodes lie up
-// to 1.0e7 away in x and much farther in y, so lines are clipped in floating
-// point to a rectangle far larger than any window before they are rounded;
-// the part of a line that crosses the drawing area keeps its place.
+// From diagram coordinates to the canvas's integer pixels. Far nodes lie
+// beyond FarReach, and on a steep edge much farther out in y, so lines are
+// clipped in floating point to a rectangle far larger than any window before
+// they are rounded; the part of a line that crosses the drawing area keeps
+// its place.
 class TCanvas;
 class TView;
 

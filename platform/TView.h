@@ -24,7 +24,6 @@ public:
     double Scale() const { return ScaleValue; }
     double Left() const { return LeftValue; }
     double Top() const { return TopValue; }
-    bool IsActualSize() const { return ScaleValue == 1.0 && LeftValue == 0.0 && TopValue == 0.0; }
 
     // The plane's coordinates at a pixel position, and back.
     double PlaneX(double Px) const { return LeftValue + Px / ScaleValue; }

@@ -17,7 +17,7 @@
 // across the whole 32-bit range), so only ways about that close in length
 // can be taken in the wrong order.
 //
-// The open nodes wait in a binary heap ordered by (EstimatedCost, the order
+// The open nodes wait in a four-ary heap ordered by (EstimatedCost, the order
 // in which they were first reached), so that of equal costs the node reached
 // first is expanded first, as a scan of the open list from its front would
 // choose. A node already open gets the node being expanded as its

@@ -80,10 +80,6 @@ TEST(Model, NewEntitiesStartWithTheirDefaults)
     EXPECT_EQ(E.Node2, &N);
     E.SetNode2(nullptr);
     EXPECT_EQ(E.Node2, &N);
-    E.SetWeight(-3.0);
-    EXPECT_EQ(E.Weight(), 0.0);
-    E.SetWeight(2.0);
-    EXPECT_EQ(E.Weight(), 2.0);
 }
 
 // Run under AddressSanitizer this shows that a full diagram with Start and
@@ -133,7 +129,13 @@ TEST(NodeList, AgreesWithAScanThroughManyAdditionsAndRemovals)
             for (int Y = 0; Y <= 60; ++Y) {
                 const auto It = Expected.find({X, Y});
                 ASSERT_EQ(Nodes.FindAt(X, Y), It == Expected.end() ? nullptr : It->second.first);
-                ASSERT_EQ(Nodes.CountAt(X, Y), It == Expected.end() ? 0u : It->second.second);
+                // Every node at the position, each once, as the index offers them.
+                std::size_t Offered = 0;
+                Nodes.LatestWhere(X, Y, [&Offered](const TUzel*) {
+                    ++Offered;
+                    return false;
+                });
+                ASSERT_EQ(Offered, It == Expected.end() ? 0u : It->second.second);
             }
     };
     for (int Round = 0; Round < 4; ++Round) {

@@ -23,7 +23,6 @@ TView Zoomed(double Factor, double Px, double Py, double Dx = 0, double Dy = 0)
 TEST(View, AtActualSizeEveryPixelIsItsOwnPoint)
 {
     const TView View = TView::ActualSize();
-    EXPECT_TRUE(View.IsActualSize());
     for (const int P : {0, 1, 17, 783, -5, 2000000, -2147483647}) {
         EXPECT_EQ(View.PlaneX(P), P);
         EXPECT_EQ(View.PlaneY(P), P);

@@ -61,8 +61,9 @@ TEST(Draw, StartAndTargetAreThickCirclesOnlyOncePlaced)
                                    "BrushStyle solid", "Ellipse 34 44 46 56"}));
 }
 
-// Far nodes lie 1.0e7 away; the line is clipped before rounding, so the
-// part that crosses the window keeps its slope and nothing overflows.
+// Far nodes lie beyond FarReach, far outside any window, as these ends
+// 1.0e7 away are already; the line is clipped before rounding, so the part
+// that crosses the window keeps its slope and nothing overflows.
 TEST(Draw, FarEdgesAreClippedWithoutLosingTheirCourse)
 {
     TRecordingCanvas Canvas;
