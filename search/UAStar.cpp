@@ -258,15 +258,6 @@ void TAStar::FindCellExits()
     if (NoEdgeFits(Target)) TargetCorners = CornersWithin(Target, Robot.TargetCell);
 }
 
-TUzel* TAStar::FindByPosition(const TUzel* Node, const std::vector<TUzel*>& List)
-{
-    if (!Node) return nullptr;
-    TUzel* Result = nullptr;
-    for (TUzel* Entry : List)
-        if (Entry && Entry->X == Node->X && Entry->Y == Node->Y) Result = Entry;
-    return Result;
-}
-
 void TAStar::CollectPath()
 {
     PathList.clear();

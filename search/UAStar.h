@@ -84,9 +84,6 @@ public:
     // Empty after a found route.
     std::string OutcomeText() const;
 
-    // Of List, the last entry at exactly Node's position, or nil.
-    static TUzel* FindByPosition(const TUzel* Node, const std::vector<TUzel*>& List);
-
     TUzel* Start;
     TUzel* Target;
     // Target after a successful search, nil after a failed one.

@@ -309,18 +309,6 @@ TEST(AStar, EdgesFromANodeToItselfAreIgnored)
     EXPECT_EQ(Search.PathList.size(), 2u);
 }
 
-TEST(AStar, FindByPositionGivesTheLastEntryAtThePosition)
-{
-    TUzel A(1, 2), B(3, 4), C(1, 2);
-    const std::vector<TUzel*> List = {&A, &B, &C};
-    const TUzel Probe(1, 2);
-    EXPECT_EQ(TAStar::FindByPosition(&Probe, List), &C);
-    EXPECT_EQ(TAStar::FindByPosition(&B, List), &B);
-    const TUzel Missing(9, 9);
-    EXPECT_EQ(TAStar::FindByPosition(&Missing, List), nullptr);
-    EXPECT_EQ(TAStar::FindByPosition(nullptr, List), nullptr);
-}
-
 // The search leaves its bookkeeping on the nodes; a second search on the
 // same nodes starts afresh and finds the same route.
 TEST(AStar, ASecondSearchOnTheSameNodesFindsTheSameRoute)
