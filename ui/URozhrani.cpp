@@ -2,16 +2,14 @@
 
 #include "CellPreview.h"
 #include "DiagramView.h"
-
-#include "Errors.h"
+#include "DocumentFiles.h"
 #include "Glyphs.h"
-#include "MessageForm.h"
 #include "Messages.h"
 #include "PictureExport.h"
-#include "PointFile.h"
 #include "SafeSave.h"
 #include "TPainter.h"
 #include "ViewControl.h"
+#include "WorkBoxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,8 +35,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -49,15 +45,7 @@ const QString ProgramName = QStringLiteral("Voronoi Diagram");
 // show them translated (context "Message").
 const char* const SaveChangeText = "Save change?";
 
-const char* const OnePixelText = "Cesta nebyla nalezena\n\nStart and Target are on one pixel.";
-
 const char* const ExportQuestionText = "Export the current view or the whole diagram?";
-
-// The steps of long work, as its progress box names them.
-const char* const ReadingText = "Reading points…";
-const char* const BuildingText = "Building the diagram…";
-const char* const DrawingText = "Drawing…";
-const char* const SearchingText = "Searching for the route…";
 
 // How near to a generator's or a marker's centre a press takes hold of it,
 // as squared pixels: the drawn circle and a pixel around it.
@@ -90,37 +78,16 @@ protected:
     }
 };
 
-// Shows the hourglass for as long as it lives, errors included.
-class TWaitCursor {
-public:
-    explicit TWaitCursor(TDialogs& Dialogs) : Dialogs(Dialogs) { Dialogs.SetCursor(TCursor::crHourGlass); }
-    ~TWaitCursor() { Dialogs.SetCursor(TCursor::crDefault); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-
-private:
-    TDialogs& Dialogs;
-};
-
-// The text of an error box about a file: which file, then what went wrong.
-std::string FileErrorText(const std::string& FileName, const std::string& What)
+// A file's name as the user knows it, from the bytes the system names it
+// by: the window hands the document names through QFile::encodeName.
+std::string DecodedName(const std::string& Name)
 {
-    return FillForm(MessageForm::CannotOpen,
-                    {QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString(), What});
+    return QFile::decodeName(QByteArray::fromStdString(Name)).toStdString();
 }
 
-// Keeps the last information instead of showing it, for a search that runs
-// while the mouse drags and tells its outcome when the drag ends.
-// Thrown through long work (a file's read, a diagram's build) when the user
-// presses Cancel.
-struct TWorkStopped {};
-
-// The text of an error box about a line of a point file that stopped its
-// read: the records before it have been read.
-std::string LineErrorText(const std::string& FileName, std::uint64_t Line, const std::string& What)
+std::string EncodedName(const std::string& Name)
 {
-    return FillForm(MessageForm::CannotReadPast,
-                    {QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString(), std::to_string(Line), What});
+    return QFile::encodeName(QString::fromStdString(Name)).toStdString();
 }
 
 } // namespace
@@ -139,7 +106,8 @@ std::function<void(TArgs...)> TForm1::Guarded(void (TForm1::*Handler)(TArgs...))
 }
 
 TForm1::TForm1(TDialogs* Dialogs, TMessages* Messages, QWidget* Parent)
-    : QMainWindow(Parent), ActionMessages(std::make_unique<TActionMessages>(Messages)), Dialogs(Dialogs)
+    : QMainWindow(Parent), ActionMessages(std::make_unique<TActionMessages>(Messages)), Document(ActionMessages.get()),
+      Dialogs(Dialogs)
 {
     // The installed icon where there is one, the point tool's glyph in a
     // build tree.
@@ -476,7 +444,7 @@ std::vector<TForm1::TLegendEntry> TForm1::LegendEntries() const
     // With a robot, every edge narrower than it is drawn in the first
     // colour: the first range reaches up to the radius, and the ranges
     // wholly below it are gone.
-    const double Radius = RobotRadius;
+    const double Radius = Document.RobotRadius();
     const auto Number = [](double Value) { return QLocale().toString(Value, 'g', 10); };
     std::vector<TLegendEntry> Entries;
     for (int Band = 0; Band < TPainter::ClearanceBands; ++Band) {
@@ -537,21 +505,18 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
 
 // --- Window life ---------------------------------------------------------------------
 
+// The fresh document, which the first showing paints.
 void TForm1::FormCreate()
 {
     ActionMessages->BeginAction();
-    Diagram = NewDiagram();
-    InsertFrameGenerators();
+    Document.New();
     SpeedButton1Click();
-    MarkUnmodified();
     UpdateControls();
 }
 
-void TForm1::FormDestroy()
-{
-    AStar.reset();
-    Diagram.reset();
-}
+// Nothing is left to free by hand: the document frees its route before its
+// diagram, and both go before the messages they warn through.
+void TForm1::FormDestroy() {}
 
 void TForm1::closeEvent(QCloseEvent* Event)
 {
@@ -570,46 +535,25 @@ void TForm1::closeEvent(QCloseEvent* Event)
     UpdateControls();
 }
 
-void TForm1::InsertFrameGenerators()
-{
-    // Each goes on the picture as a click's point does.
-    for (const TPointRecord& P : FrameGeneratorPoints())
-        Painter.PaintChanges(*Diagram, Diagram->InsertGenerator(Diagram->AddGenerator(P.X, P.Y)));
-}
-
-std::vector<TPointRecord> TForm1::Points() const
-{
-    std::vector<TPointRecord> Result;
-    Result.reserve(Diagram->Generators.size());
-    for (const auto& G : Diagram->Generators)
-        if (G) Result.push_back({G->X, G->Y});
-    return Result;
-}
-
 TPainter::TEdgeColouring TForm1::ChosenColouring() const
 {
     return Clearance1->isChecked() ? TPainter::TEdgeColouring::Clearance : TPainter::TEdgeColouring::Plain;
 }
 
-std::unique_ptr<TVoronoiDiagram> TForm1::NewDiagram()
-{
-    return std::make_unique<TVoronoiDiagram>(ActionMessages.get());
-}
-
 void TForm1::ApplyEdgeColouring()
 {
-    Painter.SetEdgeColouring(ChosenColouring(), RobotRadius);
+    Painter.SetEdgeColouring(ChosenColouring(), Document.RobotRadius());
     Legend->setText(LegendText());
     ToolBar2->setVisible(Clearance1->isChecked());
 }
 
 QString TForm1::RouteFigures() const
 {
-    if (!AStar || AStar->PathList.empty()) return {};
+    if (!Document.RouteFound()) return {};
+    const TAStar& Route = *Document.Route();
     // No generator bounds a route in a diagram without any.
-    const QString Clearance =
-        std::isinf(AStar->Clearance) ? QString("∞") : QLocale().toString(AStar->Clearance, 'f', 1);
-    return FiguresText(AStar->Length, Clearance);
+    const QString Clearance = std::isinf(Route.Clearance) ? QString("∞") : QLocale().toString(Route.Clearance, 'f', 1);
+    return FiguresText(Route.Length, Clearance);
 }
 
 QString TForm1::FiguresText(double Length, const QString& Clearance)
@@ -619,11 +563,11 @@ QString TForm1::FiguresText(double Length, const QString& Clearance)
 
 void TForm1::UpdateControls()
 {
-    State.StartPlaced = StartAt.has_value();
-    State.TargetPlaced = TargetAt.has_value();
-    State.Route = AStar && !AStar->PathList.empty();
-    State.CanUndo = History.CanUndo();
-    State.CanRedo = History.CanRedo();
+    State.StartPlaced = Document.StartAt().has_value();
+    State.TargetPlaced = Document.TargetAt().has_value();
+    State.Route = Document.RouteFound();
+    State.CanUndo = Document.CanUndo();
+    State.CanRedo = Document.CanRedo();
     const TControls Controls = ControlsOf(State);
     SpeedButton1->setChecked(Controls.PointChecked);
     SpeedButton3->setChecked(Controls.StartChecked);
@@ -637,10 +581,11 @@ void TForm1::UpdateControls()
     for (const TTool Tool : {TTool::Point, TTool::Start, TTool::Target})
         if (PanelText(1) == PaintBoxHint(Tool)) SetPanelText(1, PaintBoxHint());
 
-    const QString Name = FileName.empty() ? tr("Untitled")
-                                          : QFileInfo(QFile::decodeName(QByteArray::fromStdString(FileName))).fileName();
+    const std::string& FileName = Document.FileName();
+    const QString Name =
+        FileName.empty() ? tr("Untitled") : QFileInfo(QString::fromStdString(DecodedName(FileName))).fileName();
     setWindowTitle(Name + "[*] - " + ProgramName);
-    setWindowModified(Modified);
+    setWindowModified(Document.Modified());
 }
 
 // --- Tool modes ------------------------------------------------------------------------
@@ -680,9 +625,7 @@ void TForm1::SpeedButton5Click()
 void TForm1::ClearRouteClick()
 {
     ActionMessages->BeginAction();
-    TakeOutRoute();
-    StartAt.reset();
-    TargetAt.reset();
+    Document.ClearRoute();
     State = AfterClearRoute(State);
     PaintBox1->Repaint();
 }
@@ -690,11 +633,12 @@ void TForm1::ClearRouteClick()
 void TForm1::SpinEdit3Change(int Radius)
 {
     ActionMessages->BeginAction();
-    RobotRadius = Radius;
+    TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
+    const bool Searched = Document.SetRobotRadius(Radius, Boxes.Progress());
+    Boxes.EndWork();
     ApplyEdgeColouring();
-    if (StartAt && TargetAt) {
-        TakeOutRoute();
-        PutBackRoute();
+    if (Searched) {
+        ShowChanged(false);
     } else if (Clearance1->isChecked()) {
         // The edges too narrow for the robot change colour.
         PaintBox1->Repaint();
@@ -752,7 +696,7 @@ void TForm1::ZoomOut1Click()
 
 void TForm1::Fit1Click()
 {
-    ShowView(FittedView(UserPointBox(*Diagram), PaintBox1->width(), PaintBox1->height()));
+    ShowView(FittedView(UserPointBox(Document.Diagram()), PaintBox1->width(), PaintBox1->height()));
 }
 
 void TForm1::ActualSize1Click()
@@ -815,92 +759,73 @@ void TForm1::ShowPosition(int X, int Y)
     SetPanelText(3, " y : " + QString::number(At.Y));
 }
 
-// --- Points ------------------------------------------------------------------------------
+// --- Points, Start and Target -----------------------------------------------------
 
 void TForm1::AddPoint(std::int64_t X, std::int64_t Y)
 {
-    if (Diagram->GeneratorExists(X, Y)) return;
-    const bool Joined = Diagram->Start || Diagram->Target;
-    if (Joined) TakeOutRoute();
-    TGenerator* Added = Diagram->AddGenerator(X, Y);
-    const TDiagramChanges Changes = Diagram->InsertGenerator(Added);
-    if (Joined) {
-        PutBackRoute();
-    } else {
-        // Without a route, only what the insertion changed is painted again.
-        Painter.PaintChanges(*Diagram, Changes);
+    TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
+    const TDocument::TAddition Addition = Document.AddPoint(X, Y, Boxes.Progress());
+    Boxes.EndWork();
+    switch (Addition.Repaint) {
+    case TDocument::TRepaint::Nothing: break;
+    case TDocument::TRepaint::Changes:
+        // Only what the insertion changed is painted again.
+        Painter.PaintChanges(Document.Diagram(), Addition.Changes);
         // A point more on the picture can change how every generator is
         // drawn (circles or dots), which only a whole painting shows.
         if (Painter.TakeWholePaintingDue()) PaintBox1->Repaint();
+        break;
+    case TDocument::TRepaint::Whole: ShowChanged(false); break;
     }
-    if (!Added) return;
-    History.Done({TEdit::TKind::Add, Diagram->Generators.size() - 1, {}, {X, Y}});
-    Modified = true;
 }
 
-std::unique_ptr<TVoronoiDiagram> TForm1::BuildDiagram(const std::vector<TPointRecord>& NewPoints, TProgress& Progress)
+void TForm1::PlaceMarker(TDrag Marker, const TPointRecord& At)
 {
-    std::unique_ptr<TVoronoiDiagram> Built = NewDiagram();
-    try {
-        Built->InsertPoints(NewPoints, [&Progress](std::uint64_t Done, std::uint64_t Total) {
-            if (!Progress.Advance(static_cast<std::int64_t>(Done), static_cast<std::int64_t>(Total)))
-                throw TWorkStopped();
-        });
-    } catch (const TWorkStopped&) {
-        return nullptr;
-    }
-    return Built;
+    TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
+    const bool Placed =
+        Marker == TDrag::Start ? Document.PlaceStart(At, Boxes.Progress()) : Document.PlaceTarget(At, Boxes.Progress());
+    Boxes.EndWork();
+    if (Placed) ShowChanged(true);
 }
 
-bool TForm1::ChangePoints(const std::vector<TPointRecord>& NewPoints)
+void TForm1::ShowChanged(bool KeepOutcome)
 {
-    TWaitCursor Wait(*Dialogs);
-    std::unique_ptr<TVoronoiDiagram> Built;
-    {
-        const std::unique_ptr<TProgress> Progress = Dialogs->BeginProgress(BuildingText);
-        Built = BuildDiagram(NewPoints, *Progress);
+    PaintBox1->Repaint();
+    const std::string& Outcome = Document.Outcome();
+    if (KeepOutcome) {
+        DeferredMessage = Outcome;
+        return;
     }
-    if (!Built) return false;
-    AStar.reset();
-    Diagram = std::move(Built);
-    if (StartAt || TargetAt)
-        PutBackRoute(Drag != TDrag::None);
-    else
-        PaintBox1->Repaint();
-    return true;
+    DeferredMessage.clear();
+    if (!Outcome.empty()) ActionMessages->Information(Outcome);
 }
 
 void TForm1::Undo1Click()
 {
     ActionMessages->BeginAction();
-    const std::optional<TEdit> Edit = History.Undo();
-    // A cancelled rebuild leaves the change done, and so still to undo.
-    if (Edit && !StepThroughHistory(*Edit, RevertEdit)) History.Redo();
+    TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
+    const bool Undone = Document.Undo(Boxes.Progress());
+    Boxes.EndWork();
+    if (Undone) ShowChanged(Drag != TDrag::None);
 }
 
 void TForm1::Redo1Click()
 {
     ActionMessages->BeginAction();
-    const std::optional<TEdit> Edit = History.Redo();
-    if (Edit && !StepThroughHistory(*Edit, ApplyEdit)) History.Undo();
-}
-
-bool TForm1::StepThroughHistory(const TEdit& Edit, void (*Step)(std::vector<TPointRecord>&, const TEdit&))
-{
-    std::vector<TPointRecord> NewPoints = Points();
-    Step(NewPoints, Edit);
-    if (!ChangePoints(NewPoints)) return false;
-    Modified = !History.AtSaved();
-    return true;
+    TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
+    const bool Redone = Document.Redo(Boxes.Progress());
+    Boxes.EndWork();
+    if (Redone) ShowChanged(Drag != TDrag::None);
 }
 
 std::optional<std::size_t> TForm1::GeneratorUnder(int X, int Y) const
 {
-    const auto& Generators = Diagram->Generators;
+    const TVoronoiDiagram& Diagram = Document.Diagram();
+    const auto& Generators = Diagram.Generators;
     if (Generators.empty()) return std::nullopt;
     // The nearest generator to what the pixel shows is also the one drawn
     // nearest to the pixel.
-    const TGenerator* Nearest = Diagram->CellAtPoint(ViewShown.PlaneX(X), ViewShown.PlaneY(Y));
+    const TGenerator* Nearest = Diagram.CellAtPoint(ViewShown.PlaneX(X), ViewShown.PlaneY(Y));
     if (!Nearest || !NearPixel(Nearest->X, Nearest->Y, X, Y, GeneratorGrip)) return std::nullopt;
     for (std::size_t I = 0; I < Generators.size(); ++I)
         if (Generators[I].get() == Nearest) return I;
@@ -910,80 +835,6 @@ std::optional<std::size_t> TForm1::GeneratorUnder(int X, int Y) const
 bool TForm1::Under(const std::optional<TPointRecord>& Point, int X, int Y) const
 {
     return Point && NearPixel(Point->X, Point->Y, X, Y, MarkerGrip);
-}
-
-// --- Start, Target and the route -------------------------------------------------------
-
-void TForm1::TakeOutRoute()
-{
-    AStar.reset();
-    if (!Diagram->Start && !Diagram->Target) return;
-    if (Diagram->RemoveStartTarget()) return;
-    // Start or Target took over a node of the diagram, which the join does
-    // not give back: the diagram of the points is built anew.
-    const std::vector<TPointRecord> Kept = Points();
-    Diagram = NewDiagram();
-    Diagram->InsertPoints(Kept);
-}
-
-void TForm1::PutBackRoute(bool Quiet)
-{
-    if (StartAt) Diagram->Start = Diagram->Nodes.Add(std::make_unique<TUzel>(StartAt->X, StartAt->Y));
-    if (TargetAt) Diagram->Target = Diagram->Nodes.Add(std::make_unique<TUzel>(TargetAt->X, TargetAt->Y));
-    const bool OnePixel = StartAt && TargetAt && *StartAt == *TargetAt;
-    if (StartAt && TargetAt && !OnePixel) Diagram->JoinStartTarget();
-    PaintBox1->Repaint();
-    if (!StartAt || !TargetAt) return;
-    DeferredMessage.clear();
-    if (OnePixel) {
-        if (Quiet)
-            DeferredMessage = OnePixelText;
-        else
-            ActionMessages->Information(OnePixelText);
-        return;
-    }
-    // A long search shows its progress, but not during a drag, whose mouse
-    // a box would take.
-    try {
-        std::unique_ptr<TProgress> Progress;
-        TWorkProgress Told;
-        if (Drag == TDrag::None) {
-            Progress = Dialogs->BeginProgress(SearchingText);
-            Told = [&Progress](std::uint64_t Done, std::uint64_t Total) {
-                if (!Progress->Advance(static_cast<std::int64_t>(Done), static_cast<std::int64_t>(Total)))
-                    throw TWorkStopped();
-            };
-        }
-        AStar = std::make_unique<TAStar>(Diagram->Start, Diagram->Target, RobotIn(*Diagram, RobotRadius), Told);
-    } catch (const TWorkStopped&) {
-        // Start and Target stay where they are, with no route until one of
-        // them moves or the points change.
-        return;
-    }
-    // The route goes over the picture just painted.
-    Painter.DrawRoute(*AStar);
-    const std::string Outcome = AStar->OutcomeText();
-    if (Outcome.empty()) return;
-    if (Quiet)
-        DeferredMessage = Outcome;
-    else
-        ActionMessages->Information(Outcome);
-}
-
-void TForm1::PlaceStart(std::int64_t X, std::int64_t Y, bool Quiet)
-{
-    if (StartAt && StartAt->X == X && StartAt->Y == Y) return;
-    TakeOutRoute();
-    StartAt = TPointRecord{X, Y};
-    PutBackRoute(Quiet);
-}
-
-void TForm1::PlaceTarget(std::int64_t X, std::int64_t Y, bool Quiet)
-{
-    if (TargetAt && TargetAt->X == X && TargetAt->Y == Y) return;
-    TakeOutRoute();
-    TargetAt = TPointRecord{X, Y};
-    PutBackRoute(Quiet);
 }
 
 // --- The drawing area ------------------------------------------------------------------
@@ -1003,12 +854,10 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y)
     Drag = TDrag::None;
     if (Button == Qt::RightButton) {
         if (const std::optional<std::size_t> Index = GeneratorUnder(X, Y)) {
-            std::vector<TPointRecord> NewPoints = Points();
-            const TEdit Edit{TEdit::TKind::Delete, *Index, NewPoints[*Index], {}};
-            ApplyEdit(NewPoints, Edit);
-            if (!ChangePoints(NewPoints)) return;
-            History.Done(Edit);
-            Modified = true;
+            TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
+            const bool Deleted = Document.DeletePoint(*Index, Boxes.Progress());
+            Boxes.EndWork();
+            if (Deleted) ShowChanged(false);
         }
         return;
     }
@@ -1017,11 +866,11 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y)
     const TPointRecord At = ViewShown.PointAt(X, Y);
     // A press on Start or Target takes hold of it, whatever the tool: the
     // markers are taken before the generators, which they may cover.
-    if (Under(StartAt, X, Y)) {
+    if (Under(Document.StartAt(), X, Y)) {
         Drag = TDrag::Start;
         return;
     }
-    if (Under(TargetAt, X, Y)) {
+    if (Under(Document.TargetAt(), X, Y)) {
         Drag = TDrag::Target;
         return;
     }
@@ -1031,7 +880,8 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y)
             // A drag or, when released where it was pressed, a click.
             Drag = TDrag::Generator;
             DragIndex = *Index;
-            DragFrom = {Diagram->Generators[*Index]->X, Diagram->Generators[*Index]->Y};
+            const TGenerator& Pressed = *Document.Diagram().Generators[*Index];
+            DragFrom = {Pressed.X, Pressed.Y};
             DragAt = DragFrom;
             PressedAt = {X, Y};
         } else {
@@ -1041,12 +891,12 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y)
     // The chosen marker goes where the press is, and follows the mouse
     // until the release; the search's outcome is told then.
     case TTool::Start:
-        PlaceStart(At.X, At.Y, true);
+        PlaceMarker(TDrag::Start, At);
         Drag = TDrag::Start;
         State = AfterPlacing(State);
         break;
     case TTool::Target:
-        PlaceTarget(At.X, At.Y, true);
+        PlaceMarker(TDrag::Target, At);
         Drag = TDrag::Target;
         State = AfterPlacing(State);
         break;
@@ -1102,26 +952,28 @@ void TForm1::DragTo(int X, int Y)
     switch (Drag) {
     case TDrag::None:
     case TDrag::Pan: break;
-    case TDrag::Start: PlaceStart(At.X, At.Y, true); break;
-    case TDrag::Target: PlaceTarget(At.X, At.Y, true); break;
-    case TDrag::Generator: {
-        if (DragAt == At || Diagram->GeneratorExists(At.X, At.Y)) return;
-        DragAt = At;
-        if (Diagram->Generators.size() <= LiveDragLimit) {
-            std::vector<TPointRecord> NewPoints = Points();
-            NewPoints[DragIndex] = DragAt;
-            ChangePoints(NewPoints);
-        } else {
-            // Where the generator will go, until the diagram follows.
-            const double R = 4;
-            const QPointF C = PixelOf(At.X, At.Y);
-            PaintBox1->SetOverlay(QPolygonF({C + QPointF(-R, -R), C + QPointF(R, -R), C + QPointF(R, R),
-                                             C + QPointF(-R, R)}),
-                                  true);
-        }
-        break;
+    case TDrag::Start:
+    case TDrag::Target: PlaceMarker(Drag, At); break;
+    case TDrag::Generator: DragGeneratorTo(At); break;
     }
+}
+
+void TForm1::DragGeneratorTo(const TPointRecord& At)
+{
+    if (DragAt == At || Document.Diagram().GeneratorExists(At.X, At.Y)) return;
+    DragAt = At;
+    if (Document.MovesLive()) {
+        TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
+        const bool Moved = Document.DragPointTo(DragIndex, DragAt, Boxes.Progress());
+        Boxes.EndWork();
+        if (Moved) ShowChanged(true);
+        return;
     }
+    // Where the generator will go, until the diagram follows.
+    const double R = 4;
+    const QPointF C = PixelOf(At.X, At.Y);
+    PaintBox1->SetOverlay(QPolygonF({C + QPointF(-R, -R), C + QPointF(R, -R), C + QPointF(R, R), C + QPointF(-R, R)}),
+                          true);
 }
 
 void TForm1::EndDrag(int X, int Y)
@@ -1134,34 +986,29 @@ void TForm1::EndDrag(int X, int Y)
         DeferredMessage.clear();
         ActionMessages->Information(Text);
     }
-    switch (Ended) {
-    case TDrag::None:
-    case TDrag::Pan: break;
-    case TDrag::Start:
-    case TDrag::Target: break;
-    case TDrag::Generator: {
-        PaintBox1->SetOverlay({}, false);
-        if (DragAt == DragFrom) {
-            // Pressed and released on a generator: a click, which adds a
-            // point there unless one stands on that very pixel.
-            if (PressedAt.X == X && PressedAt.Y == Y) {
-                const TPointRecord At = ViewShown.PointAt(X, Y);
-                AddPoint(At.X, At.Y);
-            }
-            return;
+    if (Ended == TDrag::Generator) EndGeneratorDrag(X, Y);
+}
+
+void TForm1::EndGeneratorDrag(int X, int Y)
+{
+    PaintBox1->SetOverlay({}, false);
+    if (DragAt == DragFrom) {
+        // Pressed and released on a generator: a click, which adds a point
+        // there unless one stands on that very pixel.
+        if (PressedAt.X == X && PressedAt.Y == Y) {
+            const TPointRecord At = ViewShown.PointAt(X, Y);
+            AddPoint(At.X, At.Y);
         }
-        const TEdit Edit{TEdit::TKind::Move, DragIndex, DragFrom, DragAt};
-        std::vector<TPointRecord> NewPoints = Points();
-        // A live drag has moved the point already; otherwise it moves now.
-        if (NewPoints[DragIndex] != DragAt) {
-            ApplyEdit(NewPoints, Edit);
-            if (!ChangePoints(NewPoints)) return;
-        }
-        History.Done(Edit);
-        Modified = true;
-        break;
+        return;
     }
-    }
+    // A live drag has moved the generator already, and its picture stands:
+    // the end records the move. Otherwise the generator moves now.
+    const TGenerator& Dragged = *Document.Diagram().Generators[DragIndex];
+    const bool Moved = Dragged.X == DragAt.X && Dragged.Y == DragAt.Y;
+    TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
+    const bool Ended = Document.EndPointDrag(DragIndex, DragFrom, DragAt, Boxes.Progress());
+    Boxes.EndWork();
+    if (Ended && !Moved) ShowChanged(false);
 }
 
 // The cell a click would make, clipped a few pixels outside the drawing
@@ -1172,8 +1019,9 @@ void TForm1::ShowPreview(int X, int Y)
     const QRect Area = PaintBox1->rect();
     const TPointRecord At = ViewShown.PointAt(X, Y);
     const std::vector<TPreviewPoint> Cell =
-        CellPreview(*Diagram, At.X, At.Y, ViewShown.PlaneX(Area.left() - Margin), ViewShown.PlaneY(Area.top() - Margin),
-                    ViewShown.PlaneX(Area.right() + Margin), ViewShown.PlaneY(Area.bottom() + Margin));
+        CellPreview(Document.Diagram(), At.X, At.Y, ViewShown.PlaneX(Area.left() - Margin),
+                    ViewShown.PlaneY(Area.top() - Margin), ViewShown.PlaneX(Area.right() + Margin),
+                    ViewShown.PlaneY(Area.bottom() + Margin));
     QPolygonF Outline;
     Outline.reserve(static_cast<qsizetype>(Cell.size()));
     for (const TPreviewPoint& P : Cell) Outline.append(PixelOf(P.X, P.Y));
@@ -1182,7 +1030,7 @@ void TForm1::ShowPreview(int X, int Y)
 
 void TForm1::PaintBox1Paint()
 {
-    Painter.Paint(*Diagram, AStar.get());
+    Painter.Paint(Document.Diagram(), Document.Route());
 }
 
 // --- Hints -----------------------------------------------------------------------------
@@ -1229,7 +1077,7 @@ void TForm1::About1Click()
 
 bool TForm1::MayDropDocument()
 {
-    if (!Modified) return true;
+    if (!Document.Modified()) return true;
     switch (Dialogs->AskYesNoCancel(SaveChangeText)) {
     case TModalResult::mrYes: return SaveFile();
     case TModalResult::mrNo: return true;
@@ -1244,36 +1092,22 @@ void TForm1::New1Click()
     if (MayDropDocument()) ResetDiagram();
 }
 
-// The reset of New: a fresh document with the frame generators in point mode.
 void TForm1::ResetDiagram()
 {
     ViewShown = TView::ActualSize();
     Painter.SetView(ViewShown);
-    NewDocument(NewDiagram());
-    PaintBox1->Repaint();
+    Drag = TDrag::None;
+    State = AfterClearRoute(State);
     try {
         TWaitCursor Wait(*Dialogs);
-        InsertFrameGenerators();
+        Document.New();
     } catch (const std::exception&) {
         // A half-built diagram is never kept: the window goes on with an
         // empty one, which is not the fresh document and so is modified.
         Vymaz();
-        Modified = true;
         return;
     }
-    MarkUnmodified();
-}
-
-void TForm1::NewDocument(std::unique_ptr<TVoronoiDiagram> Built)
-{
-    AStar.reset();
-    Diagram = std::move(Built);
-    StartAt.reset();
-    TargetAt.reset();
-    History.Clear();
-    FileName.clear();
-    Drag = TDrag::None;
-    State = AfterClearRoute(State);
+    PaintBox1->Repaint();
 }
 
 void TForm1::Open1Click()
@@ -1291,7 +1125,7 @@ void TForm1::OpenAtStart(const std::string& Name)
 void TForm1::ReadNamedFile(const std::string& Name)
 {
     ActionMessages->BeginAction();
-    ReadFileIntoDiagram(QFile::encodeName(QString::fromStdString(Name)).toStdString());
+    ReadFile(Name);
 }
 
 void TForm1::Save1Click()
@@ -1314,7 +1148,7 @@ void TForm1::ExportPicture1Click()
     ExportDialog1.InitialDir = QDir::currentPath().toStdString();
     if (!Dialogs->Execute(ExportDialog1)) return;
     const bool Whole = *Extent == 1;
-    const TView WholeView = FittedView(UserPointBox(*Diagram), PaintBox1->width(), PaintBox1->height());
+    const TView WholeView = FittedView(UserPointBox(Document.Diagram()), PaintBox1->width(), PaintBox1->height());
     ExportPicture(ExportDialog1.FileName, Whole ? WholeView : ViewShown);
 }
 
@@ -1324,8 +1158,8 @@ void TForm1::ExportPicture(const std::string& Name, const TView& PictureView)
     TWaitCursor Wait(*Dialogs);
     const int Width = PaintBox1->width();
     const int Height = PaintBox1->height();
-    SaveFileSafely(Name, PictureFileBytes(Name, Painter, *Diagram, AStar.get(), PictureView, Width, Height,
-                                          PaintBox1->Color));
+    SaveFileSafely(Name, PictureFileBytes(Name, Painter, Document.Diagram(), Document.Route(), PictureView, Width,
+                                          Height, PaintBox1->Color));
 }
 
 void TForm1::Close1Click()
@@ -1335,8 +1169,8 @@ void TForm1::Close1Click()
 
 bool TForm1::SaveFile()
 {
-    if (FileName.empty()) return SaveFileAs();
-    WritePointFile(FileName);
+    if (Document.FileName().empty()) return SaveFileAs();
+    WritePointFile(Document.FileName());
     return true;
 }
 
@@ -1348,80 +1182,48 @@ bool TForm1::SaveFileAs()
     return true;
 }
 
-void TForm1::MarkUnmodified()
-{
-    Modified = false;
-    History.MarkSaved();
-}
-
 void TForm1::WritePointFile(const std::string& Name)
 {
-    SaveFileSafely(Name, FormatPointText(Points()));
-    FileName = Name;
-    MarkUnmodified();
+    Document.Save(Name, SaveFileSafely);
 }
 
-TForm1::TOpened TForm1::OpenFile()
+void TForm1::OpenFile()
 {
     OpenDialog1.InitialDir = QDir::currentPath().toStdString();
-    if (!Dialogs->Execute(OpenDialog1)) return TOpened::Nothing;
-    return ReadFileIntoDiagram(QFile::encodeName(QString::fromStdString(OpenDialog1.FileName)).toStdString());
+    if (Dialogs->Execute(OpenDialog1)) ReadFile(OpenDialog1.FileName);
 }
 
-// Reads, builds and paints under one progress box. Until the new diagram
-// stands complete, the document is the old one, which the window goes on
-// painting; Cancel at any step leaves it so.
-TForm1::TOpened TForm1::ReadFileIntoDiagram(const std::string& Name)
+// Until the new diagram stands complete, the document is the old one, which
+// the window goes on painting.
+void TForm1::ReadFile(const std::string& Name)
 {
-    TWaitCursor Wait(*Dialogs);
-    const std::unique_ptr<TProgress> Progress = Dialogs->BeginProgress(ReadingText);
-    std::vector<TPointRecord> Read;
-    std::optional<EConvertError> BadLine;
-    std::error_code NoSize;
-    const std::uintmax_t Size = std::filesystem::file_size(Name, NoSize);
-    const std::int64_t Total = NoSize ? 0 : static_cast<std::int64_t>(Size);
+    TOpenBox Box(*Dialogs);
     try {
-        ReadPointFile(
-            Name, [&Read](const TPointRecord& P) { Read.push_back(P); },
-            [&](std::uint64_t Done) {
-                if (!Progress->Advance(static_cast<std::int64_t>(Done), Total)) throw TWorkStopped();
-            });
-    } catch (const TWorkStopped&) {
-        return TOpened::Nothing;
-    } catch (const EInOutError& Error) {
-        throw EInOutError(FileErrorText(Name, Error.what()));
-    } catch (const EConvertError& Error) {
-        BadLine = EConvertError(LineErrorText(Name, Error.Line, Error.what()), Error.Line);
+        if (Document.Open(EncodedName(Name), Box.Progress()) == TDocument::TOpened::Nothing) return;
+    } catch (const ELineError& Error) {
+        // The records before the line are shown before the error is.
+        if (Error.PartOpened) ShowOpened(Box);
+        // The error box names the file as the user chose it.
+        throw ELineError(DecodedName(Error.File), Error.Line, Error.Reason);
+    } catch (const EFileError& Error) {
+        throw EFileError(DecodedName(Error.File), Error.Reason);
     }
-    // A file that stops at its first record brings nothing to show.
-    if (BadLine && Read.empty()) throw *BadLine;
+    ShowOpened(Box);
+}
 
-    Progress->SetText(BuildingText);
-    std::unique_ptr<TVoronoiDiagram> Built = BuildDiagram(Read, *Progress);
-    if (!Built) return TOpened::Nothing;
-
-    Progress->SetText(DrawingText);
+void TForm1::ShowOpened(TOpenBox& Box)
+{
+    Box.BeginDrawing();
     // Points far outside the drawing area are shown fitted into it.
-    ViewShown = OpeningView(Read, PaintBox1->width(), PaintBox1->height());
+    ViewShown = OpeningView(Document.Points(), PaintBox1->width(), PaintBox1->height());
     Painter.SetView(ViewShown);
-    NewDocument(std::move(Built));
-    // Only the whole file is the file: a part of it is saved under a name
-    // the user gives, never over the file it came from.
-    if (BadLine) {
-        Modified = true;
-    } else {
-        FileName = Name;
-        MarkUnmodified();
-    }
+    Drag = TDrag::None;
+    State = AfterClearRoute(State);
     PaintBox1->Repaint();
-    // The records before the bad line are shown before the error is.
-    if (BadLine) throw *BadLine;
-    return TOpened::Whole;
 }
 
 void TForm1::Vymaz()
 {
-    AStar.reset();
-    Diagram = NewDiagram();
+    Document.Clear();
     PaintBox1->Repaint();
 }
