@@ -1,20 +1,12 @@
+// TForm1's making: its widgets, actions, menus and bars, its life, the
+// controls it sets from its state, the tools and the hints.
 #include "URozhrani.h"
 
-#include "CellPreview.h"
-#include "DiagramView.h"
-#include "DocumentFiles.h"
 #include "Glyphs.h"
-#include "Messages.h"
-#include "PictureExport.h"
-#include "SafeSave.h"
 #include "TPainter.h"
-#include "ViewControl.h"
-#include "WorkBoxes.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -41,17 +33,6 @@ namespace {
 // The program's one name, in every language.
 const QString ProgramName = QStringLiteral("Voronoi Diagram");
 
-// The texts below reach the user through the dialogs and messages, which
-// show them translated (context "Message").
-const char* const SaveChangeText = "Save change?";
-
-const char* const ExportQuestionText = "Export the current view or the whole diagram?";
-
-// How near to a generator's or a marker's centre a press takes hold of it,
-// as squared pixels: the drawn circle and a pixel around it.
-constexpr double GeneratorGrip = 4 * 4;
-constexpr double MarkerGrip = 6 * 6;
-
 // At least the designed width, wider when this system's font needs it.
 void FitLabel(QLabel* Label, int Width)
 {
@@ -77,18 +58,6 @@ protected:
                               foregroundRole());
     }
 };
-
-// A file's name as the user knows it, from the bytes the system names it
-// by: the window hands the document names through QFile::encodeName.
-std::string DecodedName(const std::string& Name)
-{
-    return QFile::decodeName(QByteArray::fromStdString(Name)).toStdString();
-}
-
-std::string EncodedName(const std::string& Name)
-{
-    return QFile::encodeName(QString::fromStdString(Name)).toStdString();
-}
 
 } // namespace
 
@@ -153,7 +122,7 @@ TForm1::~TForm1()
     FormDestroy();
 }
 
-// --- Construction of the window ------------------------------------------------
+// --- Construction of the window ------------------------------------------------------
 
 void TForm1::CreateActions()
 {
@@ -518,6 +487,11 @@ void TForm1::FormCreate()
 // diagram, and both go before the messages they warn through.
 void TForm1::FormDestroy() {}
 
+void TForm1::OpenAtStart(const std::string& Name)
+{
+    Guarded(&TForm1::ReadNamedFile)(Name);
+}
+
 void TForm1::closeEvent(QCloseEvent* Event)
 {
     ActionMessages->BeginAction();
@@ -534,6 +508,8 @@ void TForm1::closeEvent(QCloseEvent* Event)
         Event->ignore();
     UpdateControls();
 }
+
+// --- The controls --------------------------------------------------------------------
 
 TPainter::TEdgeColouring TForm1::ChosenColouring() const
 {
@@ -582,13 +558,13 @@ void TForm1::UpdateControls()
         if (PanelText(1) == PaintBoxHint(Tool)) SetPanelText(1, PaintBoxHint());
 
     const std::string& FileName = Document.FileName();
-    const QString Name =
-        FileName.empty() ? tr("Untitled") : QFileInfo(QString::fromStdString(DecodedName(FileName))).fileName();
+    const QString Name = FileName.empty() ? tr("Untitled")
+                                          : QFileInfo(QFile::decodeName(QByteArray::fromStdString(FileName))).fileName();
     setWindowTitle(Name + "[*] - " + ProgramName);
     setWindowModified(Document.Modified());
 }
 
-// --- Tool modes ------------------------------------------------------------------------
+// --- Tools and the layers of the View menu -------------------------------------------
 
 void TForm1::SpeedButton1Click()
 {
@@ -610,41 +586,6 @@ void TForm1::SpeedButton4Click()
     UpdateControls();
 }
 
-void TForm1::SpeedButton5Click()
-{
-    ActionMessages->BeginAction();
-    const std::optional<int> X = SpinEdit1->Number();
-    const std::optional<int> Y = SpinEdit2->Number();
-    if (!X || !Y) {
-        SetPanelText(1, tr(" A coordinate is a whole number from -2147483648 to 2147483647 "));
-        return;
-    }
-    AddPoint(*X, *Y);
-}
-
-void TForm1::ClearRouteClick()
-{
-    ActionMessages->BeginAction();
-    Document.ClearRoute();
-    State = AfterClearRoute(State);
-    PaintBox1->Repaint();
-}
-
-void TForm1::SpinEdit3Change(int Radius)
-{
-    ActionMessages->BeginAction();
-    TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
-    const bool Searched = Document.SetRobotRadius(Radius, Boxes.Progress());
-    Boxes.EndWork();
-    ApplyEdgeColouring();
-    if (Searched) {
-        ShowChanged(false);
-    } else if (Clearance1->isChecked()) {
-        // The edges too narrow for the robot change colour.
-        PaintBox1->Repaint();
-    }
-}
-
 void TForm1::Clearance1Click()
 {
     ApplyEdgeColouring();
@@ -657,383 +598,7 @@ void TForm1::Delaunay1Click()
     PaintBox1->Repaint();
 }
 
-// --- The view ----------------------------------------------------------------------------
-
-void TForm1::ShowView(const TView& NewView)
-{
-    if (NewView == ViewShown) return;
-    ViewShown = NewView;
-    Painter.SetView(ViewShown);
-    // The outline was the cell under the cursor in the old view; the next
-    // move shows it in the new one.
-    PaintBox1->SetOverlay({}, false);
-    PaintBox1->Repaint();
-}
-
-void TForm1::PaintBox1Wheel(int X, int Y, int AngleDelta)
-{
-    TView Zoomed = ViewShown;
-    Zoomed.ZoomAbout(X, Y, WheelZoomFactor(AngleDelta));
-    ShowView(Zoomed);
-}
-
-void TForm1::PaintBox1ArrowKey(int Key)
-{
-    const int Dx = Key == Qt::Key_Left ? -1 : Key == Qt::Key_Right ? 1 : 0;
-    const int Dy = Key == Qt::Key_Up ? -1 : Key == Qt::Key_Down ? 1 : 0;
-    ShowView(ScrolledView(ViewShown, Dx, Dy, PaintBox1->width(), PaintBox1->height()));
-}
-
-void TForm1::ZoomIn1Click()
-{
-    ShowView(ZoomedAtCentre(ViewShown, ZoomStep, PaintBox1->width(), PaintBox1->height()));
-}
-
-void TForm1::ZoomOut1Click()
-{
-    ShowView(ZoomedAtCentre(ViewShown, 1 / ZoomStep, PaintBox1->width(), PaintBox1->height()));
-}
-
-void TForm1::Fit1Click()
-{
-    ShowView(FittedView(UserPointBox(Document.Diagram()), PaintBox1->width(), PaintBox1->height()));
-}
-
-void TForm1::ActualSize1Click()
-{
-    ShowView(TView::ActualSize());
-}
-
-bool TForm1::StartsPan(Qt::MouseButton Button) const
-{
-    return Button == Qt::MiddleButton || (Button == Qt::LeftButton && PaintBox1->SpaceHeld());
-}
-
-void TForm1::BeginPan(Qt::MouseButton Button, int X, int Y)
-{
-    Drag = TDrag::Pan;
-    PanButton = Button;
-    PanAt = QPoint(X, Y);
-    PaintBox1->SetOverlay({}, false);
-    PaintBox1->SetPanning(true);
-}
-
-void TForm1::PanTo(int X, int Y)
-{
-    TView Moved = ViewShown;
-    Moved.PanBy(X - PanAt.x(), Y - PanAt.y());
-    PanAt = QPoint(X, Y);
-    ShowView(Moved);
-}
-
-void TForm1::EndPan()
-{
-    Drag = TDrag::None;
-    PanButton = Qt::NoButton;
-    PaintBox1->SetPanning(false);
-}
-
-QPointF TForm1::PixelOf(double X, double Y) const
-{
-    return QPointF(ViewShown.PixelX(X), ViewShown.PixelY(Y));
-}
-
-bool TForm1::NearPixel(double X, double Y, int Px, int Py, double Grip) const
-{
-    const QPointF P = PixelOf(X, Y);
-    const double Dx = P.x() - Px;
-    const double Dy = P.y() - Py;
-    return Dx * Dx + Dy * Dy <= Grip;
-}
-
-void TForm1::ShowNoPosition()
-{
-    SetPanelText(2, "x");
-    SetPanelText(3, "y");
-}
-
-void TForm1::ShowPosition(int X, int Y)
-{
-    const TPointRecord At = ViewShown.PointAt(X, Y);
-    SetPanelText(2, " x : " + QString::number(At.X));
-    SetPanelText(3, " y : " + QString::number(At.Y));
-}
-
-// --- Points, Start and Target -----------------------------------------------------
-
-void TForm1::AddPoint(std::int64_t X, std::int64_t Y)
-{
-    TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
-    const TDocument::TAddition Addition = Document.AddPoint(X, Y, Boxes.Progress());
-    Boxes.EndWork();
-    switch (Addition.Repaint) {
-    case TDocument::TRepaint::Nothing: break;
-    case TDocument::TRepaint::Changes:
-        // Only what the insertion changed is painted again.
-        Painter.PaintChanges(Document.Diagram(), Addition.Changes);
-        // A point more on the picture can change how every generator is
-        // drawn (circles or dots), which only a whole painting shows.
-        if (Painter.TakeWholePaintingDue()) PaintBox1->Repaint();
-        break;
-    case TDocument::TRepaint::Whole: ShowChanged(false); break;
-    }
-}
-
-void TForm1::PlaceMarker(TDrag Marker, const TPointRecord& At)
-{
-    TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
-    const bool Placed =
-        Marker == TDrag::Start ? Document.PlaceStart(At, Boxes.Progress()) : Document.PlaceTarget(At, Boxes.Progress());
-    Boxes.EndWork();
-    if (Placed) ShowChanged(true);
-}
-
-void TForm1::ShowChanged(bool KeepOutcome)
-{
-    PaintBox1->Repaint();
-    const std::string& Outcome = Document.Outcome();
-    if (KeepOutcome) {
-        DeferredMessage = Outcome;
-        return;
-    }
-    DeferredMessage.clear();
-    if (!Outcome.empty()) ActionMessages->Information(Outcome);
-}
-
-void TForm1::Undo1Click()
-{
-    ActionMessages->BeginAction();
-    TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
-    const bool Undone = Document.Undo(Boxes.Progress());
-    Boxes.EndWork();
-    if (Undone) ShowChanged(Drag != TDrag::None);
-}
-
-void TForm1::Redo1Click()
-{
-    ActionMessages->BeginAction();
-    TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
-    const bool Redone = Document.Redo(Boxes.Progress());
-    Boxes.EndWork();
-    if (Redone) ShowChanged(Drag != TDrag::None);
-}
-
-std::optional<std::size_t> TForm1::GeneratorUnder(int X, int Y) const
-{
-    const TVoronoiDiagram& Diagram = Document.Diagram();
-    const auto& Generators = Diagram.Generators;
-    if (Generators.empty()) return std::nullopt;
-    // The nearest generator to what the pixel shows is also the one drawn
-    // nearest to the pixel.
-    const TGenerator* Nearest = Diagram.CellAtPoint(ViewShown.PlaneX(X), ViewShown.PlaneY(Y));
-    if (!Nearest || !NearPixel(Nearest->X, Nearest->Y, X, Y, GeneratorGrip)) return std::nullopt;
-    for (std::size_t I = 0; I < Generators.size(); ++I)
-        if (Generators[I].get() == Nearest) return I;
-    return std::nullopt;
-}
-
-bool TForm1::Under(const std::optional<TPointRecord>& Point, int X, int Y) const
-{
-    return Point && NearPixel(Point->X, Point->Y, X, Y, MarkerGrip);
-}
-
-// --- The drawing area ------------------------------------------------------------------
-
-// A press is one action, and so is "Insert". Only the left button adds or
-// places; the right one deletes the generator under it. Every press stands
-// for the point of the plane that its pixel shows.
-void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y)
-{
-    // While the picture is held, other buttons do nothing.
-    if (Drag == TDrag::Pan) return;
-    if (StartsPan(Button)) {
-        if (Drag == TDrag::None) BeginPan(Button, X, Y);
-        return;
-    }
-    ActionMessages->BeginAction();
-    Drag = TDrag::None;
-    if (Button == Qt::RightButton) {
-        if (const std::optional<std::size_t> Index = GeneratorUnder(X, Y)) {
-            TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
-            const bool Deleted = Document.DeletePoint(*Index, Boxes.Progress());
-            Boxes.EndWork();
-            if (Deleted) ShowChanged(false);
-        }
-        return;
-    }
-    if (Button != Qt::LeftButton) return;
-    PaintBox1->SetOverlay({}, false);
-    const TPointRecord At = ViewShown.PointAt(X, Y);
-    // A press on Start or Target takes hold of it, whatever the tool: the
-    // markers are taken before the generators, which they may cover.
-    if (Under(Document.StartAt(), X, Y)) {
-        Drag = TDrag::Start;
-        return;
-    }
-    if (Under(Document.TargetAt(), X, Y)) {
-        Drag = TDrag::Target;
-        return;
-    }
-    switch (State.Tool) {
-    case TTool::Point:
-        if (const std::optional<std::size_t> Index = GeneratorUnder(X, Y)) {
-            // A drag or, when released where it was pressed, a click.
-            Drag = TDrag::Generator;
-            DragIndex = *Index;
-            const TGenerator& Pressed = *Document.Diagram().Generators[*Index];
-            DragFrom = {Pressed.X, Pressed.Y};
-            DragAt = DragFrom;
-            PressedAt = {X, Y};
-        } else {
-            AddPoint(At.X, At.Y);
-        }
-        break;
-    // The chosen marker goes where the press is, and follows the mouse
-    // until the release; the search's outcome is told then.
-    case TTool::Start:
-        PlaceMarker(TDrag::Start, At);
-        Drag = TDrag::Start;
-        State = AfterPlacing(State);
-        break;
-    case TTool::Target:
-        PlaceMarker(TDrag::Target, At);
-        Drag = TDrag::Target;
-        State = AfterPlacing(State);
-        break;
-    }
-}
-
-void TForm1::PaintBox1MouseMove(int X, int Y, Qt::MouseButtons Buttons)
-{
-    ShowPosition(X, Y);
-    SetPanelText(1, PaintBoxHint());
-    PaintBox1->Canvas().SetPenMode(TPenMode::pmCopy);
-    if (Drag == TDrag::Pan) {
-        // A release missed elsewhere ends the hold.
-        if (Buttons & PanButton) {
-            PanTo(X, Y);
-            return;
-        }
-        EndPan();
-    }
-    if (Drag != TDrag::None && (Buttons & Qt::LeftButton)) {
-        DragTo(X, Y);
-        return;
-    }
-    // With Space held, a press moves the picture rather than adding the cell.
-    if (State.Tool == TTool::Point && Buttons == Qt::NoButton && !PaintBox1->SpaceHeld())
-        ShowPreview(X, Y);
-    else
-        PaintBox1->SetOverlay({}, false);
-}
-
-void TForm1::PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y)
-{
-    if (Drag == TDrag::Pan) {
-        if (Button != PanButton) return;
-        PanTo(X, Y);
-        EndPan();
-        return;
-    }
-    if (Button != Qt::LeftButton || Drag == TDrag::None) return;
-    EndDrag(X, Y);
-}
-
-void TForm1::PaintBox1MouseLeave()
-{
-    PaintBox1->SetOverlay({}, false);
-    // A position shown with no cursor over the picture would be stale.
-    ShowNoPosition();
-}
-
-void TForm1::DragTo(int X, int Y)
-{
-    const TPointRecord At = ViewShown.PointAt(X, Y);
-    switch (Drag) {
-    case TDrag::None:
-    case TDrag::Pan: break;
-    case TDrag::Start:
-    case TDrag::Target: PlaceMarker(Drag, At); break;
-    case TDrag::Generator: DragGeneratorTo(At); break;
-    }
-}
-
-void TForm1::DragGeneratorTo(const TPointRecord& At)
-{
-    if (DragAt == At || Document.Diagram().GeneratorExists(At.X, At.Y)) return;
-    DragAt = At;
-    if (Document.MovesLive()) {
-        TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
-        const bool Moved = Document.DragPointTo(DragIndex, DragAt, Boxes.Progress());
-        Boxes.EndWork();
-        if (Moved) ShowChanged(true);
-        return;
-    }
-    // Where the generator will go, until the diagram follows.
-    const double R = 4;
-    const QPointF C = PixelOf(At.X, At.Y);
-    PaintBox1->SetOverlay(QPolygonF({C + QPointF(-R, -R), C + QPointF(R, -R), C + QPointF(R, R), C + QPointF(-R, R)}),
-                          true);
-}
-
-void TForm1::EndDrag(int X, int Y)
-{
-    const TDrag Ended = Drag;
-    Drag = TDrag::None;
-    // The drag searched quietly: the outcome where it ended is told now.
-    if (!DeferredMessage.empty()) {
-        const std::string Text = std::move(DeferredMessage);
-        DeferredMessage.clear();
-        ActionMessages->Information(Text);
-    }
-    if (Ended == TDrag::Generator) EndGeneratorDrag(X, Y);
-}
-
-void TForm1::EndGeneratorDrag(int X, int Y)
-{
-    PaintBox1->SetOverlay({}, false);
-    if (DragAt == DragFrom) {
-        // Pressed and released on a generator: a click, which adds a point
-        // there unless one stands on that very pixel.
-        if (PressedAt.X == X && PressedAt.Y == Y) {
-            const TPointRecord At = ViewShown.PointAt(X, Y);
-            AddPoint(At.X, At.Y);
-        }
-        return;
-    }
-    // A live drag has moved the generator already, and its picture stands:
-    // the end records the move. Otherwise the generator moves now.
-    const TGenerator& Dragged = *Document.Diagram().Generators[DragIndex];
-    const bool Moved = Dragged.X == DragAt.X && Dragged.Y == DragAt.Y;
-    TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
-    const bool Ended = Document.EndPointDrag(DragIndex, DragFrom, DragAt, Boxes.Progress());
-    Boxes.EndWork();
-    if (Ended && !Moved) ShowChanged(false);
-}
-
-// The cell a click would make, clipped a few pixels outside the drawing
-// area, so that only its real borders show.
-void TForm1::ShowPreview(int X, int Y)
-{
-    constexpr double Margin = 4;
-    const QRect Area = PaintBox1->rect();
-    const TPointRecord At = ViewShown.PointAt(X, Y);
-    const std::vector<TPreviewPoint> Cell =
-        CellPreview(Document.Diagram(), At.X, At.Y, ViewShown.PlaneX(Area.left() - Margin),
-                    ViewShown.PlaneY(Area.top() - Margin), ViewShown.PlaneX(Area.right() + Margin),
-                    ViewShown.PlaneY(Area.bottom() + Margin));
-    QPolygonF Outline;
-    Outline.reserve(static_cast<qsizetype>(Cell.size()));
-    for (const TPreviewPoint& P : Cell) Outline.append(PixelOf(P.X, P.Y));
-    PaintBox1->SetOverlay(Outline, true);
-}
-
-void TForm1::PaintBox1Paint()
-{
-    Painter.Paint(Document.Diagram(), Document.Route());
-}
-
-// --- Hints -----------------------------------------------------------------------------
+// --- Hints ---------------------------------------------------------------------------
 
 // The hints of the first design, Czech ones and those that named the widget,
 // are the source texts still; the translations say what each control does.
@@ -1071,159 +636,4 @@ void TForm1::About1Click()
     Dialogs->ShowAbout("About Voronoi Diagram",
                        "Voronoi Diagram " VORONOI_VERSION "\n\nBuilds the Voronoi diagram of the points you place "
                        "and finds a route along its edges from a Start to a Target point.");
-}
-
-// --- File menu ---------------------------------------------------------------------------
-
-bool TForm1::MayDropDocument()
-{
-    if (!Document.Modified()) return true;
-    switch (Dialogs->AskYesNoCancel(SaveChangeText)) {
-    case TModalResult::mrYes: return SaveFile();
-    case TModalResult::mrNo: return true;
-    case TModalResult::mrCancel: return false;
-    }
-    return false;
-}
-
-void TForm1::New1Click()
-{
-    ActionMessages->BeginAction();
-    if (MayDropDocument()) ResetDiagram();
-}
-
-void TForm1::ResetDiagram()
-{
-    ViewShown = TView::ActualSize();
-    Painter.SetView(ViewShown);
-    Drag = TDrag::None;
-    State = AfterClearRoute(State);
-    try {
-        TWaitCursor Wait(*Dialogs);
-        Document.New();
-    } catch (const std::exception&) {
-        // A half-built diagram is never kept: the window goes on with an
-        // empty one, which is not the fresh document and so is modified.
-        Vymaz();
-        return;
-    }
-    PaintBox1->Repaint();
-}
-
-void TForm1::Open1Click()
-{
-    ActionMessages->BeginAction();
-    if (!MayDropDocument()) return;
-    OpenFile();
-}
-
-void TForm1::OpenAtStart(const std::string& Name)
-{
-    Guarded(&TForm1::ReadNamedFile)(Name);
-}
-
-void TForm1::ReadNamedFile(const std::string& Name)
-{
-    ActionMessages->BeginAction();
-    ReadFile(Name);
-}
-
-void TForm1::Save1Click()
-{
-    ActionMessages->BeginAction();
-    SaveFile();
-}
-
-void TForm1::SaveAs1Click()
-{
-    ActionMessages->BeginAction();
-    SaveFileAs();
-}
-
-void TForm1::ExportPicture1Click()
-{
-    ActionMessages->BeginAction();
-    const std::optional<std::size_t> Extent = Dialogs->AskChoice(ExportQuestionText, {"Current view", "Whole diagram"});
-    if (!Extent) return;
-    ExportDialog1.InitialDir = QDir::currentPath().toStdString();
-    if (!Dialogs->Execute(ExportDialog1)) return;
-    const bool Whole = *Extent == 1;
-    const TView WholeView = FittedView(UserPointBox(Document.Diagram()), PaintBox1->width(), PaintBox1->height());
-    ExportPicture(ExportDialog1.FileName, Whole ? WholeView : ViewShown);
-}
-
-// The picture has the drawing area's size, whichever view it shows.
-void TForm1::ExportPicture(const std::string& Name, const TView& PictureView)
-{
-    TWaitCursor Wait(*Dialogs);
-    const int Width = PaintBox1->width();
-    const int Height = PaintBox1->height();
-    SaveFileSafely(Name, PictureFileBytes(Name, Painter, Document.Diagram(), Document.Route(), PictureView, Width,
-                                          Height, PaintBox1->Color));
-}
-
-void TForm1::Close1Click()
-{
-    close();
-}
-
-bool TForm1::SaveFile()
-{
-    if (Document.FileName().empty()) return SaveFileAs();
-    WritePointFile(Document.FileName());
-    return true;
-}
-
-bool TForm1::SaveFileAs()
-{
-    SaveDialog1.InitialDir = QDir::currentPath().toStdString();
-    if (!Dialogs->Execute(SaveDialog1)) return false;
-    WritePointFile(SaveDialog1.FileName);
-    return true;
-}
-
-void TForm1::WritePointFile(const std::string& Name)
-{
-    Document.Save(Name, SaveFileSafely);
-}
-
-void TForm1::OpenFile()
-{
-    OpenDialog1.InitialDir = QDir::currentPath().toStdString();
-    if (Dialogs->Execute(OpenDialog1)) ReadFile(OpenDialog1.FileName);
-}
-
-// Until the new diagram stands complete, the document is the old one, which
-// the window goes on painting.
-void TForm1::ReadFile(const std::string& Name)
-{
-    TOpenBox Box(*Dialogs);
-    try {
-        if (Document.Open(EncodedName(Name), Box.Progress()) == TDocument::TOpened::Nothing) return;
-    } catch (const ELineError& Error) {
-        // The records before the line are shown before the error is.
-        if (Error.PartOpened) ShowOpened(Box);
-        // The error box names the file as the user chose it.
-        throw ELineError(DecodedName(Error.File), Error.Line, Error.Reason);
-    } catch (const EFileError& Error) {
-        throw EFileError(DecodedName(Error.File), Error.Reason);
-    }
-    ShowOpened(Box);
-}
-
-void TForm1::ShowOpened(TOpenBox& Box)
-{
-    Box.BeginDrawing();
-    // Points far outside the drawing area are shown fitted into it.
-    ViewShown = OpeningView(Document.Points(), PaintBox1->width(), PaintBox1->height());
-    Painter.SetView(ViewShown);
-    Drag = TDrag::None;
-    State = AfterClearRoute(State);
-    PaintBox1->Repaint();
-}
-
-void TForm1::Vymaz()
-{
-    Document.Clear();
-    PaintBox1->Repaint();
 }

@@ -7,7 +7,12 @@
 // ends by setting the controls from the window's state table (see
 // WindowState.h). The widgets are owned by Qt's parent-child tree; the
 // pointers to them below live as long as the window.
-
+//
+// Its methods live by concern: URozhrani.cpp makes the window and sets its
+// controls, tools and hints; FormEditing.cpp holds the changes to the
+// points, Start, Target and the radius and how they are shown;
+// FormDrawingArea.cpp the mouse on the drawing area, its painting and its
+// view; FormFileMenu.cpp the File menu.
 //
 // The drawing area shows the plane through a view (see TView.h), which the
 // wheel, the zoom keys, a drag with the middle button or with Space held,
@@ -191,6 +196,7 @@ private:
     // Target with the left button, or the picture itself (Pan).
     enum class TDrag { None, Generator, Start, Target, Pan };
 
+    // --- Making the window (URozhrani.cpp) ---------------------------------------
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
@@ -216,8 +222,14 @@ private:
     // Sets the painter's look and the legend from the View menu and the
     // radius; paints nothing.
     void ApplyEdgeColouring();
+    // Sets every control from State and the title from the document.
+    void UpdateControls();
+    // Runs a handler for Qt; an exception that leaves it is shown in the
+    // error box and the window goes on.
+    template <class... TArgs>
+    std::function<void(TArgs...)> Guarded(void (TForm1::*Handler)(TArgs...));
 
-    // --- Reading and writing files -------------------------------------------------
+    // --- The File menu (FormFileMenu.cpp) ------------------------------------------
     // The reset of New: the fresh document, at actual size, in point mode.
     void ResetDiagram();
     // Asks "Save change?" when the document is modified. True when the
@@ -234,8 +246,11 @@ private:
     void ReadNamedFile(const std::string& Name);
     // The document just opened, whole or in part, on the picture.
     void ShowOpened(TOpenBox& Box);
+    // Writes the picture through PictureView to Name, as SVG when Name ends
+    // in ".svg", otherwise as PNG.
+    void ExportPicture(const std::string& Name, const TView& PictureView);
 
-    // --- Changes to the document ---------------------------------------------------
+    // --- Changes to the document (FormEditing.cpp) -------------------------------
     // Adds a generator at (X, Y) as the last point; nothing when one stands
     // there already.
     void AddPoint(std::int64_t X, std::int64_t Y);
@@ -247,7 +262,7 @@ private:
     // at the end of the drag (KeepOutcome), whose mouse a box would take.
     void ShowChanged(bool KeepOutcome);
 
-    // --- The drawing area ----------------------------------------------------------
+    // --- The drawing area (FormDrawingArea.cpp) ----------------------------------
     // The index of the generator drawn under pixel (X, Y), if any.
     std::optional<std::size_t> GeneratorUnder(int X, int Y) const;
     // Whether Point is drawn under pixel (X, Y).
@@ -276,17 +291,6 @@ private:
     void BeginPan(Qt::MouseButton Button, int X, int Y);
     void PanTo(int X, int Y);
     void EndPan();
-
-    // Writes the picture through PictureView to Name, as SVG when Name ends
-    // in ".svg", otherwise as PNG.
-    void ExportPicture(const std::string& Name, const TView& PictureView);
-    // Sets every control from State and the title from the document.
-    void UpdateControls();
-
-    // Runs a handler for Qt; an exception that leaves it is shown in the
-    // error box and the window goes on.
-    template <class... TArgs>
-    std::function<void(TArgs...)> Guarded(void (TForm1::*Handler)(TArgs...));
 
     TDialogs* Dialogs;
     std::array<QLabel*, 5> Panels{};
