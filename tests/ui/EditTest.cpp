@@ -216,6 +216,27 @@ TEST_F(TEditTest, ClearRouteTakesEverythingOutAndPointsGoOnAsBefore)
     EXPECT_EQ(MismatchWithPoints(), "");
 }
 
+// An edit with a route placed builds the diagram anew under the hourglass
+// and searches again, each step in a box of its own; a drag of Start or
+// Target searches without one, since a box would take the drag's mouse.
+TEST_F(TEditTest, EachStepOfAnEditHasItsBoxButADragSearchesWithoutOne)
+{
+    ClickAll(Five);
+    PlaceRoute({50, 60}, {500, 400});
+    Dialogs.Progresses.clear();
+    Dialogs.Cursors.clear();
+    Click(250, 200, Qt::RightButton);
+    EXPECT_EQ(Dialogs.Progresses, (std::vector<std::string>{"Building the diagram…", "Searching for the route…"}));
+    EXPECT_EQ(Dialogs.Cursors, (std::vector<TCursor>{TCursor::crHourGlass, TCursor::crDefault}));
+
+    Dialogs.Progresses.clear();
+    Dialogs.Cursors.clear();
+    Drag({500, 400}, {450, 50});
+    EXPECT_EQ(Dialogs.Progresses, std::vector<std::string>{});
+    EXPECT_EQ(Dialogs.Cursors, std::vector<TCursor>{});
+    EXPECT_NE(Form->Document.Route(), nullptr);
+}
+
 TEST_F(TEditTest, StartAndTargetOnOnePixelSaySoAndTheWindowGoesOn)
 {
     ClickAll(Five);
