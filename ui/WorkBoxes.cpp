@@ -11,12 +11,12 @@ const char* const BuildingText = "Building the diagram…";
 const char* const DrawingText = "Drawing…";
 const char* const SearchingText = "Searching for the route…";
 
-// Tells the box *Box how far the work has come, when there is a box, and
-// stops the work once the user has pressed its Cancel.
-TWorkProgress AdvanceOf(const std::unique_ptr<TProgress>* Box)
+// Tells Box, the box shown now if any, how far the work has come, and stops
+// the work once the user has pressed its Cancel.
+TWorkProgress AdvanceOf(const std::unique_ptr<TProgress>& Box)
 {
-    return [Box](std::uint64_t Done, std::uint64_t Total) {
-        if (*Box && !(*Box)->Advance(static_cast<std::int64_t>(Done), static_cast<std::int64_t>(Total)))
+    return [&Box](std::uint64_t Done, std::uint64_t Total) {
+        if (Box && !Box->Advance(static_cast<std::int64_t>(Done), static_cast<std::int64_t>(Total)))
             throw TWorkCancelled();
     };
 }
@@ -26,7 +26,7 @@ TWorkProgress AdvanceOf(const std::unique_ptr<TProgress>* Box)
 TEditBoxes::TEditBoxes(TDialogs& Dialogs, bool SearchBox) : Dialogs(Dialogs), SearchBox(SearchBox)
 {
     ProgressValue.Begin = [this](TDocumentPhase Phase) { Begin(Phase); };
-    ProgressValue.Advance = AdvanceOf(&Box);
+    ProgressValue.Advance = AdvanceOf(Box);
 }
 
 void TEditBoxes::Begin(TDocumentPhase Phase)
@@ -51,7 +51,7 @@ TOpenBox::TOpenBox(TDialogs& Dialogs) : Wait(Dialogs), Box(Dialogs.BeginProgress
     ProgressValue.Begin = [this](TDocumentPhase Phase) {
         if (Phase == TDocumentPhase::Building) Box->SetText(BuildingText);
     };
-    ProgressValue.Advance = AdvanceOf(&Box);
+    ProgressValue.Advance = AdvanceOf(Box);
 }
 
 void TOpenBox::BeginDrawing()

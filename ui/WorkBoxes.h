@@ -1,7 +1,7 @@
 #pragma once
 // How the window shows the document's long work (see TDocument.h): the
 // hourglass, and progress boxes whose Cancel stops the work (see Dialogs.h).
-// Each of the classes below makes the TDocumentProgress that one operation
+// TEditBoxes and TOpenBox each make the TDocumentProgress that one operation
 // of the document takes, and must outlive that operation.
 #include "Dialogs.h"
 #include "TDocument.h"
