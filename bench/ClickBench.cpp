@@ -21,6 +21,7 @@
 //   a busy picture; about a hundredth of the figures lie in the window.
 // - 1: all over the drawing area itself, so that every figure is drawn:
 //   far denser than anyone clicks, the most a painting can have to do.
+#include "DiagramView.h"
 #include "Dialogs.h"
 #include "Messages.h"
 #include "PointFile.h"
@@ -105,12 +106,17 @@ TWindow& Window(int Spread)
         std::uniform_int_distribution<int> X(0, Width * Scale - 1);
         std::uniform_int_distribution<int> Y(0, Height * Scale - 1);
         std::set<std::pair<int, int>> Taken;
-        std::vector<TPointRecord> Records;
-        while (static_cast<int>(Records.size()) < Count) {
+        // The frame and the points, as a document read from its file.
+        const auto Frame = FrameGeneratorPoints();
+        std::vector<TPointRecord> Records(Frame.begin(), Frame.end());
+        while (static_cast<int>(Records.size()) < Count + 3) {
             const std::pair<int, int> P{X(Random), Y(Random)};
             if (Taken.insert(P).second) Records.push_back({P.first, P.second});
         }
-        W->Form.Diagram->InsertPoints(Records);
+        const std::string Path = (std::filesystem::temp_directory_path() / "voronoi-click-bench.txt").string();
+        std::ofstream(Path, std::ios::binary) << FormatPointText(Records);
+        W->Form.Document.Open(Path);
+        std::filesystem::remove(Path);
         for (int Px = 0; Px < Width; ++Px)
             for (int Py = 0; Py < Height; ++Py)
                 if (!Taken.contains({Px, Py})) W->Presses.emplace_back(Px, Py);
@@ -124,8 +130,8 @@ TWindow& Window(int Spread)
 
 void Counters(benchmark::State& State, const TWindow& W)
 {
-    State.counters["generators"] = static_cast<double>(W.Form.Diagram->Generators.size());
-    State.counters["edges"] = static_cast<double>(W.Form.Diagram->Edges.Count());
+    State.counters["generators"] = static_cast<double>(W.Form.Document.Diagram().Generators.size());
+    State.counters["edges"] = static_cast<double>(W.Form.Document.Diagram().Edges.Count());
     // Anything but 0 means the diagram itself is wrong.
     State.counters["insertion_warnings"] = W.Messages.Warnings;
 }
@@ -153,10 +159,10 @@ void Click(benchmark::State& State)
 std::pair<QPoint, QPoint> GeneratorAndFreePixel(const TWindow& W)
 {
     const TUzel Middle(W.Form.PaintBox1->width() / 2, W.Form.PaintBox1->height() / 2);
-    const TGenerator* G = W.Form.Diagram->NearestGeneratorToNode(&Middle);
+    const TGenerator* G = W.Form.Document.Diagram().NearestGeneratorToNode(&Middle);
     const QPoint From(static_cast<int>(G->X), static_cast<int>(G->Y));
     for (int D = 3;; ++D)
-        if (!W.Form.Diagram->GeneratorExists(From.x() + D, From.y())) return {From, From + QPoint(D, 0)};
+        if (!W.Form.Document.Diagram().GeneratorExists(From.x() + D, From.y())) return {From, From + QPoint(D, 0)};
 }
 
 void MoveGenerator(benchmark::State& State)
@@ -193,7 +199,7 @@ void MoveStart(benchmark::State& State)
     for (auto _ : State) {
         ClickAt(10 + Step % 2, 10);
         ++Step;
-        Route = W.Form.AStar ? W.Form.AStar->PathList.size() : 0;
+        Route = W.Form.Document.Route() ? W.Form.Document.Route()->PathList.size() : 0;
     }
     State.counters["route_nodes"] = static_cast<double>(Route);
     Counters(State, W);
@@ -259,7 +265,7 @@ void OpenFile(benchmark::State& State)
         Form.Open1Click();
         QApplication::processEvents();
     }
-    State.counters["generators"] = static_cast<double>(Form.Diagram->Generators.size());
+    State.counters["generators"] = static_cast<double>(Form.Document.Diagram().Generators.size());
     std::filesystem::remove(Path);
 }
 

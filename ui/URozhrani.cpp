@@ -1,22 +1,12 @@
+// TForm1's making: its widgets, actions, menus and bars, its life, the
+// controls it sets from its state, the tools and the hints.
 #include "URozhrani.h"
 
-#include "CellPreview.h"
-#include "DiagramView.h"
-
-#include "Errors.h"
 #include "Glyphs.h"
-#include "MessageForm.h"
-#include "Messages.h"
-#include "PictureExport.h"
-#include "PointFile.h"
-#include "SafeSave.h"
 #include "TPainter.h"
-#include "ViewControl.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -37,32 +27,11 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
 // The program's one name, in every language.
 const QString ProgramName = QStringLiteral("Voronoi Diagram");
-
-// The texts below reach the user through the dialogs and messages, which
-// show them translated (context "Message").
-const char* const SaveChangeText = "Save change?";
-
-const char* const OnePixelText = "Cesta nebyla nalezena\n\nStart and Target are on one pixel.";
-
-const char* const ExportQuestionText = "Export the current view or the whole diagram?";
-
-// The steps of long work, as its progress box names them.
-const char* const ReadingText = "Reading points…";
-const char* const BuildingText = "Building the diagram…";
-const char* const DrawingText = "Drawing…";
-const char* const SearchingText = "Searching for the route…";
-
-// How near to a generator's or a marker's centre a press takes hold of it,
-// as squared pixels: the drawn circle and a pixel around it.
-constexpr double GeneratorGrip = 4 * 4;
-constexpr double MarkerGrip = 6 * 6;
 
 // At least the designed width, wider when this system's font needs it.
 void FitLabel(QLabel* Label, int Width)
@@ -90,39 +59,6 @@ protected:
     }
 };
 
-// Shows the hourglass for as long as it lives, errors included.
-class TWaitCursor {
-public:
-    explicit TWaitCursor(TDialogs& Dialogs) : Dialogs(Dialogs) { Dialogs.SetCursor(TCursor::crHourGlass); }
-    ~TWaitCursor() { Dialogs.SetCursor(TCursor::crDefault); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-
-private:
-    TDialogs& Dialogs;
-};
-
-// The text of an error box about a file: which file, then what went wrong.
-std::string FileErrorText(const std::string& FileName, const std::string& What)
-{
-    return FillForm(MessageForm::CannotOpen,
-                    {QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString(), What});
-}
-
-// Keeps the last information instead of showing it, for a search that runs
-// while the mouse drags and tells its outcome when the drag ends.
-// Thrown through long work (a file's read, a diagram's build) when the user
-// presses Cancel.
-struct TWorkStopped {};
-
-// The text of an error box about a line of a point file that stopped its
-// read: the records before it have been read.
-std::string LineErrorText(const std::string& FileName, std::uint64_t Line, const std::string& What)
-{
-    return FillForm(MessageForm::CannotReadPast,
-                    {QFile::decodeName(QByteArray::fromStdString(FileName)).toStdString(), std::to_string(Line), What});
-}
-
 } // namespace
 
 template <class... TArgs>
@@ -139,7 +75,8 @@ std::function<void(TArgs...)> TForm1::Guarded(void (TForm1::*Handler)(TArgs...))
 }
 
 TForm1::TForm1(TDialogs* Dialogs, TMessages* Messages, QWidget* Parent)
-    : QMainWindow(Parent), ActionMessages(std::make_unique<TActionMessages>(Messages)), Dialogs(Dialogs)
+    : QMainWindow(Parent), ActionMessages(std::make_unique<TActionMessages>(Messages)), Document(ActionMessages.get()),
+      Dialogs(Dialogs)
 {
     // The installed icon where there is one, the point tool's glyph in a
     // build tree.
@@ -185,7 +122,7 @@ TForm1::~TForm1()
     FormDestroy();
 }
 
-// --- Construction of the window ------------------------------------------------
+// --- Construction of the window ------------------------------------------------------
 
 void TForm1::CreateActions()
 {
@@ -476,7 +413,7 @@ std::vector<TForm1::TLegendEntry> TForm1::LegendEntries() const
     // With a robot, every edge narrower than it is drawn in the first
     // colour: the first range reaches up to the radius, and the ranges
     // wholly below it are gone.
-    const double Radius = RobotRadius;
+    const double Radius = Document.RobotRadius();
     const auto Number = [](double Value) { return QLocale().toString(Value, 'g', 10); };
     std::vector<TLegendEntry> Entries;
     for (int Band = 0; Band < TPainter::ClearanceBands; ++Band) {
@@ -537,20 +474,22 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
 
 // --- Window life ---------------------------------------------------------------------
 
+// The fresh document, which the first showing paints.
 void TForm1::FormCreate()
 {
     ActionMessages->BeginAction();
-    Diagram = NewDiagram();
-    InsertFrameGenerators();
+    Document.New();
     SpeedButton1Click();
-    MarkUnmodified();
     UpdateControls();
 }
 
-void TForm1::FormDestroy()
+// Nothing is left to free by hand: the document frees its route before its
+// diagram, and both go before the messages they warn through.
+void TForm1::FormDestroy() {}
+
+void TForm1::OpenAtStart(const std::string& Name)
 {
-    AStar.reset();
-    Diagram.reset();
+    Guarded(&TForm1::ReadNamedFile)(Name);
 }
 
 void TForm1::closeEvent(QCloseEvent* Event)
@@ -570,46 +509,27 @@ void TForm1::closeEvent(QCloseEvent* Event)
     UpdateControls();
 }
 
-void TForm1::InsertFrameGenerators()
-{
-    // Each goes on the picture as a click's point does.
-    for (const TPointRecord& P : FrameGeneratorPoints())
-        Painter.PaintChanges(*Diagram, Diagram->InsertGenerator(Diagram->AddGenerator(P.X, P.Y)));
-}
-
-std::vector<TPointRecord> TForm1::Points() const
-{
-    std::vector<TPointRecord> Result;
-    Result.reserve(Diagram->Generators.size());
-    for (const auto& G : Diagram->Generators)
-        if (G) Result.push_back({G->X, G->Y});
-    return Result;
-}
+// --- The controls --------------------------------------------------------------------
 
 TPainter::TEdgeColouring TForm1::ChosenColouring() const
 {
     return Clearance1->isChecked() ? TPainter::TEdgeColouring::Clearance : TPainter::TEdgeColouring::Plain;
 }
 
-std::unique_ptr<TVoronoiDiagram> TForm1::NewDiagram()
-{
-    return std::make_unique<TVoronoiDiagram>(ActionMessages.get());
-}
-
 void TForm1::ApplyEdgeColouring()
 {
-    Painter.SetEdgeColouring(ChosenColouring(), RobotRadius);
+    Painter.SetEdgeColouring(ChosenColouring(), Document.RobotRadius());
     Legend->setText(LegendText());
     ToolBar2->setVisible(Clearance1->isChecked());
 }
 
 QString TForm1::RouteFigures() const
 {
-    if (!AStar || AStar->PathList.empty()) return {};
+    if (!Document.RouteFound()) return {};
+    const TAStar& Route = *Document.Route();
     // No generator bounds a route in a diagram without any.
-    const QString Clearance =
-        std::isinf(AStar->Clearance) ? QString("∞") : QLocale().toString(AStar->Clearance, 'f', 1);
-    return FiguresText(AStar->Length, Clearance);
+    const QString Clearance = std::isinf(Route.Clearance) ? QString("∞") : QLocale().toString(Route.Clearance, 'f', 1);
+    return FiguresText(Route.Length, Clearance);
 }
 
 QString TForm1::FiguresText(double Length, const QString& Clearance)
@@ -619,11 +539,11 @@ QString TForm1::FiguresText(double Length, const QString& Clearance)
 
 void TForm1::UpdateControls()
 {
-    State.StartPlaced = StartAt.has_value();
-    State.TargetPlaced = TargetAt.has_value();
-    State.Route = AStar && !AStar->PathList.empty();
-    State.CanUndo = History.CanUndo();
-    State.CanRedo = History.CanRedo();
+    State.StartPlaced = Document.StartAt().has_value();
+    State.TargetPlaced = Document.TargetAt().has_value();
+    State.Route = Document.RouteFound();
+    State.CanUndo = Document.CanUndo();
+    State.CanRedo = Document.CanRedo();
     const TControls Controls = ControlsOf(State);
     SpeedButton1->setChecked(Controls.PointChecked);
     SpeedButton3->setChecked(Controls.StartChecked);
@@ -637,13 +557,14 @@ void TForm1::UpdateControls()
     for (const TTool Tool : {TTool::Point, TTool::Start, TTool::Target})
         if (PanelText(1) == PaintBoxHint(Tool)) SetPanelText(1, PaintBoxHint());
 
+    const std::string& FileName = Document.FileName();
     const QString Name = FileName.empty() ? tr("Untitled")
                                           : QFileInfo(QFile::decodeName(QByteArray::fromStdString(FileName))).fileName();
     setWindowTitle(Name + "[*] - " + ProgramName);
-    setWindowModified(Modified);
+    setWindowModified(Document.Modified());
 }
 
-// --- Tool modes ------------------------------------------------------------------------
+// --- Tools and the layers of the View menu -------------------------------------------
 
 void TForm1::SpeedButton1Click()
 {
@@ -665,42 +586,6 @@ void TForm1::SpeedButton4Click()
     UpdateControls();
 }
 
-void TForm1::SpeedButton5Click()
-{
-    ActionMessages->BeginAction();
-    const std::optional<int> X = SpinEdit1->Number();
-    const std::optional<int> Y = SpinEdit2->Number();
-    if (!X || !Y) {
-        SetPanelText(1, tr(" A coordinate is a whole number from -2147483648 to 2147483647 "));
-        return;
-    }
-    AddPoint(*X, *Y);
-}
-
-void TForm1::ClearRouteClick()
-{
-    ActionMessages->BeginAction();
-    TakeOutRoute();
-    StartAt.reset();
-    TargetAt.reset();
-    State = AfterClearRoute(State);
-    PaintBox1->Repaint();
-}
-
-void TForm1::SpinEdit3Change(int Radius)
-{
-    ActionMessages->BeginAction();
-    RobotRadius = Radius;
-    ApplyEdgeColouring();
-    if (StartAt && TargetAt) {
-        TakeOutRoute();
-        PutBackRoute();
-    } else if (Clearance1->isChecked()) {
-        // The edges too narrow for the robot change colour.
-        PaintBox1->Repaint();
-    }
-}
-
 void TForm1::Clearance1Click()
 {
     ApplyEdgeColouring();
@@ -713,479 +598,7 @@ void TForm1::Delaunay1Click()
     PaintBox1->Repaint();
 }
 
-// --- The view ----------------------------------------------------------------------------
-
-void TForm1::ShowView(const TView& NewView)
-{
-    if (NewView == ViewShown) return;
-    ViewShown = NewView;
-    Painter.SetView(ViewShown);
-    // The outline was the cell under the cursor in the old view; the next
-    // move shows it in the new one.
-    PaintBox1->SetOverlay({}, false);
-    PaintBox1->Repaint();
-}
-
-void TForm1::PaintBox1Wheel(int X, int Y, int AngleDelta)
-{
-    TView Zoomed = ViewShown;
-    Zoomed.ZoomAbout(X, Y, WheelZoomFactor(AngleDelta));
-    ShowView(Zoomed);
-}
-
-void TForm1::PaintBox1ArrowKey(int Key)
-{
-    const int Dx = Key == Qt::Key_Left ? -1 : Key == Qt::Key_Right ? 1 : 0;
-    const int Dy = Key == Qt::Key_Up ? -1 : Key == Qt::Key_Down ? 1 : 0;
-    ShowView(ScrolledView(ViewShown, Dx, Dy, PaintBox1->width(), PaintBox1->height()));
-}
-
-void TForm1::ZoomIn1Click()
-{
-    ShowView(ZoomedAtCentre(ViewShown, ZoomStep, PaintBox1->width(), PaintBox1->height()));
-}
-
-void TForm1::ZoomOut1Click()
-{
-    ShowView(ZoomedAtCentre(ViewShown, 1 / ZoomStep, PaintBox1->width(), PaintBox1->height()));
-}
-
-void TForm1::Fit1Click()
-{
-    ShowView(FittedView(UserPointBox(*Diagram), PaintBox1->width(), PaintBox1->height()));
-}
-
-void TForm1::ActualSize1Click()
-{
-    ShowView(TView::ActualSize());
-}
-
-bool TForm1::StartsPan(Qt::MouseButton Button) const
-{
-    return Button == Qt::MiddleButton || (Button == Qt::LeftButton && PaintBox1->SpaceHeld());
-}
-
-void TForm1::BeginPan(Qt::MouseButton Button, int X, int Y)
-{
-    Drag = TDrag::Pan;
-    PanButton = Button;
-    PanAt = QPoint(X, Y);
-    PaintBox1->SetOverlay({}, false);
-    PaintBox1->SetPanning(true);
-}
-
-void TForm1::PanTo(int X, int Y)
-{
-    TView Moved = ViewShown;
-    Moved.PanBy(X - PanAt.x(), Y - PanAt.y());
-    PanAt = QPoint(X, Y);
-    ShowView(Moved);
-}
-
-void TForm1::EndPan()
-{
-    Drag = TDrag::None;
-    PanButton = Qt::NoButton;
-    PaintBox1->SetPanning(false);
-}
-
-QPointF TForm1::PixelOf(double X, double Y) const
-{
-    return QPointF(ViewShown.PixelX(X), ViewShown.PixelY(Y));
-}
-
-bool TForm1::NearPixel(double X, double Y, int Px, int Py, double Grip) const
-{
-    const QPointF P = PixelOf(X, Y);
-    const double Dx = P.x() - Px;
-    const double Dy = P.y() - Py;
-    return Dx * Dx + Dy * Dy <= Grip;
-}
-
-void TForm1::ShowNoPosition()
-{
-    SetPanelText(2, "x");
-    SetPanelText(3, "y");
-}
-
-void TForm1::ShowPosition(int X, int Y)
-{
-    const TPointRecord At = ViewShown.PointAt(X, Y);
-    SetPanelText(2, " x : " + QString::number(At.X));
-    SetPanelText(3, " y : " + QString::number(At.Y));
-}
-
-// --- Points ------------------------------------------------------------------------------
-
-void TForm1::AddPoint(std::int64_t X, std::int64_t Y)
-{
-    if (Diagram->GeneratorExists(X, Y)) return;
-    const bool Joined = Diagram->Start || Diagram->Target;
-    if (Joined) TakeOutRoute();
-    TGenerator* Added = Diagram->AddGenerator(X, Y);
-    const TDiagramChanges Changes = Diagram->InsertGenerator(Added);
-    if (Joined) {
-        PutBackRoute();
-    } else {
-        // Without a route, only what the insertion changed is painted again.
-        Painter.PaintChanges(*Diagram, Changes);
-        // A point more on the picture can change how every generator is
-        // drawn (circles or dots), which only a whole painting shows.
-        if (Painter.TakeWholePaintingDue()) PaintBox1->Repaint();
-    }
-    if (!Added) return;
-    History.Done({TEdit::TKind::Add, Diagram->Generators.size() - 1, {}, {X, Y}});
-    Modified = true;
-}
-
-std::unique_ptr<TVoronoiDiagram> TForm1::BuildDiagram(const std::vector<TPointRecord>& NewPoints, TProgress& Progress)
-{
-    std::unique_ptr<TVoronoiDiagram> Built = NewDiagram();
-    try {
-        Built->InsertPoints(NewPoints, [&Progress](std::uint64_t Done, std::uint64_t Total) {
-            if (!Progress.Advance(static_cast<std::int64_t>(Done), static_cast<std::int64_t>(Total)))
-                throw TWorkStopped();
-        });
-    } catch (const TWorkStopped&) {
-        return nullptr;
-    }
-    return Built;
-}
-
-bool TForm1::ChangePoints(const std::vector<TPointRecord>& NewPoints)
-{
-    TWaitCursor Wait(*Dialogs);
-    std::unique_ptr<TVoronoiDiagram> Built;
-    {
-        const std::unique_ptr<TProgress> Progress = Dialogs->BeginProgress(BuildingText);
-        Built = BuildDiagram(NewPoints, *Progress);
-    }
-    if (!Built) return false;
-    AStar.reset();
-    Diagram = std::move(Built);
-    if (StartAt || TargetAt)
-        PutBackRoute(Drag != TDrag::None);
-    else
-        PaintBox1->Repaint();
-    return true;
-}
-
-void TForm1::Undo1Click()
-{
-    ActionMessages->BeginAction();
-    const std::optional<TEdit> Edit = History.Undo();
-    // A cancelled rebuild leaves the change done, and so still to undo.
-    if (Edit && !StepThroughHistory(*Edit, RevertEdit)) History.Redo();
-}
-
-void TForm1::Redo1Click()
-{
-    ActionMessages->BeginAction();
-    const std::optional<TEdit> Edit = History.Redo();
-    if (Edit && !StepThroughHistory(*Edit, ApplyEdit)) History.Undo();
-}
-
-bool TForm1::StepThroughHistory(const TEdit& Edit, void (*Step)(std::vector<TPointRecord>&, const TEdit&))
-{
-    std::vector<TPointRecord> NewPoints = Points();
-    Step(NewPoints, Edit);
-    if (!ChangePoints(NewPoints)) return false;
-    Modified = !History.AtSaved();
-    return true;
-}
-
-std::optional<std::size_t> TForm1::GeneratorUnder(int X, int Y) const
-{
-    const auto& Generators = Diagram->Generators;
-    if (Generators.empty()) return std::nullopt;
-    // The nearest generator to what the pixel shows is also the one drawn
-    // nearest to the pixel.
-    const TGenerator* Nearest = Diagram->CellAtPoint(ViewShown.PlaneX(X), ViewShown.PlaneY(Y));
-    if (!Nearest || !NearPixel(Nearest->X, Nearest->Y, X, Y, GeneratorGrip)) return std::nullopt;
-    for (std::size_t I = 0; I < Generators.size(); ++I)
-        if (Generators[I].get() == Nearest) return I;
-    return std::nullopt;
-}
-
-bool TForm1::Under(const std::optional<TPointRecord>& Point, int X, int Y) const
-{
-    return Point && NearPixel(Point->X, Point->Y, X, Y, MarkerGrip);
-}
-
-// --- Start, Target and the route -------------------------------------------------------
-
-void TForm1::TakeOutRoute()
-{
-    AStar.reset();
-    if (!Diagram->Start && !Diagram->Target) return;
-    if (Diagram->RemoveStartTarget()) return;
-    // Start or Target took over a node of the diagram, which the join does
-    // not give back: the diagram of the points is built anew.
-    const std::vector<TPointRecord> Kept = Points();
-    Diagram = NewDiagram();
-    Diagram->InsertPoints(Kept);
-}
-
-void TForm1::PutBackRoute(bool Quiet)
-{
-    if (StartAt) Diagram->Start = Diagram->Nodes.Add(std::make_unique<TUzel>(StartAt->X, StartAt->Y));
-    if (TargetAt) Diagram->Target = Diagram->Nodes.Add(std::make_unique<TUzel>(TargetAt->X, TargetAt->Y));
-    const bool OnePixel = StartAt && TargetAt && *StartAt == *TargetAt;
-    if (StartAt && TargetAt && !OnePixel) Diagram->JoinStartTarget();
-    PaintBox1->Repaint();
-    if (!StartAt || !TargetAt) return;
-    DeferredMessage.clear();
-    if (OnePixel) {
-        if (Quiet)
-            DeferredMessage = OnePixelText;
-        else
-            ActionMessages->Information(OnePixelText);
-        return;
-    }
-    // A long search shows its progress, but not during a drag, whose mouse
-    // a box would take.
-    try {
-        std::unique_ptr<TProgress> Progress;
-        TWorkProgress Told;
-        if (Drag == TDrag::None) {
-            Progress = Dialogs->BeginProgress(SearchingText);
-            Told = [&Progress](std::uint64_t Done, std::uint64_t Total) {
-                if (!Progress->Advance(static_cast<std::int64_t>(Done), static_cast<std::int64_t>(Total)))
-                    throw TWorkStopped();
-            };
-        }
-        AStar = std::make_unique<TAStar>(Diagram->Start, Diagram->Target, RobotIn(*Diagram, RobotRadius), Told);
-    } catch (const TWorkStopped&) {
-        // Start and Target stay where they are, with no route until one of
-        // them moves or the points change.
-        return;
-    }
-    // The route goes over the picture just painted.
-    Painter.DrawRoute(*AStar);
-    const std::string Outcome = AStar->OutcomeText();
-    if (Outcome.empty()) return;
-    if (Quiet)
-        DeferredMessage = Outcome;
-    else
-        ActionMessages->Information(Outcome);
-}
-
-void TForm1::PlaceStart(std::int64_t X, std::int64_t Y, bool Quiet)
-{
-    if (StartAt && StartAt->X == X && StartAt->Y == Y) return;
-    TakeOutRoute();
-    StartAt = TPointRecord{X, Y};
-    PutBackRoute(Quiet);
-}
-
-void TForm1::PlaceTarget(std::int64_t X, std::int64_t Y, bool Quiet)
-{
-    if (TargetAt && TargetAt->X == X && TargetAt->Y == Y) return;
-    TakeOutRoute();
-    TargetAt = TPointRecord{X, Y};
-    PutBackRoute(Quiet);
-}
-
-// --- The drawing area ------------------------------------------------------------------
-
-// A press is one action, and so is "Insert". Only the left button adds or
-// places; the right one deletes the generator under it. Every press stands
-// for the point of the plane that its pixel shows.
-void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, int X, int Y)
-{
-    // While the picture is held, other buttons do nothing.
-    if (Drag == TDrag::Pan) return;
-    if (StartsPan(Button)) {
-        if (Drag == TDrag::None) BeginPan(Button, X, Y);
-        return;
-    }
-    ActionMessages->BeginAction();
-    Drag = TDrag::None;
-    if (Button == Qt::RightButton) {
-        if (const std::optional<std::size_t> Index = GeneratorUnder(X, Y)) {
-            std::vector<TPointRecord> NewPoints = Points();
-            const TEdit Edit{TEdit::TKind::Delete, *Index, NewPoints[*Index], {}};
-            ApplyEdit(NewPoints, Edit);
-            if (!ChangePoints(NewPoints)) return;
-            History.Done(Edit);
-            Modified = true;
-        }
-        return;
-    }
-    if (Button != Qt::LeftButton) return;
-    PaintBox1->SetOverlay({}, false);
-    const TPointRecord At = ViewShown.PointAt(X, Y);
-    // A press on Start or Target takes hold of it, whatever the tool: the
-    // markers are taken before the generators, which they may cover.
-    if (Under(StartAt, X, Y)) {
-        Drag = TDrag::Start;
-        return;
-    }
-    if (Under(TargetAt, X, Y)) {
-        Drag = TDrag::Target;
-        return;
-    }
-    switch (State.Tool) {
-    case TTool::Point:
-        if (const std::optional<std::size_t> Index = GeneratorUnder(X, Y)) {
-            // A drag or, when released where it was pressed, a click.
-            Drag = TDrag::Generator;
-            DragIndex = *Index;
-            DragFrom = {Diagram->Generators[*Index]->X, Diagram->Generators[*Index]->Y};
-            DragAt = DragFrom;
-            PressedAt = {X, Y};
-        } else {
-            AddPoint(At.X, At.Y);
-        }
-        break;
-    // The chosen marker goes where the press is, and follows the mouse
-    // until the release; the search's outcome is told then.
-    case TTool::Start:
-        PlaceStart(At.X, At.Y, true);
-        Drag = TDrag::Start;
-        State = AfterPlacing(State);
-        break;
-    case TTool::Target:
-        PlaceTarget(At.X, At.Y, true);
-        Drag = TDrag::Target;
-        State = AfterPlacing(State);
-        break;
-    }
-}
-
-void TForm1::PaintBox1MouseMove(int X, int Y, Qt::MouseButtons Buttons)
-{
-    ShowPosition(X, Y);
-    SetPanelText(1, PaintBoxHint());
-    PaintBox1->Canvas().SetPenMode(TPenMode::pmCopy);
-    if (Drag == TDrag::Pan) {
-        // A release missed elsewhere ends the hold.
-        if (Buttons & PanButton) {
-            PanTo(X, Y);
-            return;
-        }
-        EndPan();
-    }
-    if (Drag != TDrag::None && (Buttons & Qt::LeftButton)) {
-        DragTo(X, Y);
-        return;
-    }
-    // With Space held, a press moves the picture rather than adding the cell.
-    if (State.Tool == TTool::Point && Buttons == Qt::NoButton && !PaintBox1->SpaceHeld())
-        ShowPreview(X, Y);
-    else
-        PaintBox1->SetOverlay({}, false);
-}
-
-void TForm1::PaintBox1MouseUp(Qt::MouseButton Button, int X, int Y)
-{
-    if (Drag == TDrag::Pan) {
-        if (Button != PanButton) return;
-        PanTo(X, Y);
-        EndPan();
-        return;
-    }
-    if (Button != Qt::LeftButton || Drag == TDrag::None) return;
-    EndDrag(X, Y);
-}
-
-void TForm1::PaintBox1MouseLeave()
-{
-    PaintBox1->SetOverlay({}, false);
-    // A position shown with no cursor over the picture would be stale.
-    ShowNoPosition();
-}
-
-void TForm1::DragTo(int X, int Y)
-{
-    const TPointRecord At = ViewShown.PointAt(X, Y);
-    switch (Drag) {
-    case TDrag::None:
-    case TDrag::Pan: break;
-    case TDrag::Start: PlaceStart(At.X, At.Y, true); break;
-    case TDrag::Target: PlaceTarget(At.X, At.Y, true); break;
-    case TDrag::Generator: {
-        if (DragAt == At || Diagram->GeneratorExists(At.X, At.Y)) return;
-        DragAt = At;
-        if (Diagram->Generators.size() <= LiveDragLimit) {
-            std::vector<TPointRecord> NewPoints = Points();
-            NewPoints[DragIndex] = DragAt;
-            ChangePoints(NewPoints);
-        } else {
-            // Where the generator will go, until the diagram follows.
-            const double R = 4;
-            const QPointF C = PixelOf(At.X, At.Y);
-            PaintBox1->SetOverlay(QPolygonF({C + QPointF(-R, -R), C + QPointF(R, -R), C + QPointF(R, R),
-                                             C + QPointF(-R, R)}),
-                                  true);
-        }
-        break;
-    }
-    }
-}
-
-void TForm1::EndDrag(int X, int Y)
-{
-    const TDrag Ended = Drag;
-    Drag = TDrag::None;
-    // The drag searched quietly: the outcome where it ended is told now.
-    if (!DeferredMessage.empty()) {
-        const std::string Text = std::move(DeferredMessage);
-        DeferredMessage.clear();
-        ActionMessages->Information(Text);
-    }
-    switch (Ended) {
-    case TDrag::None:
-    case TDrag::Pan: break;
-    case TDrag::Start:
-    case TDrag::Target: break;
-    case TDrag::Generator: {
-        PaintBox1->SetOverlay({}, false);
-        if (DragAt == DragFrom) {
-            // Pressed and released on a generator: a click, which adds a
-            // point there unless one stands on that very pixel.
-            if (PressedAt.X == X && PressedAt.Y == Y) {
-                const TPointRecord At = ViewShown.PointAt(X, Y);
-                AddPoint(At.X, At.Y);
-            }
-            return;
-        }
-        const TEdit Edit{TEdit::TKind::Move, DragIndex, DragFrom, DragAt};
-        std::vector<TPointRecord> NewPoints = Points();
-        // A live drag has moved the point already; otherwise it moves now.
-        if (NewPoints[DragIndex] != DragAt) {
-            ApplyEdit(NewPoints, Edit);
-            if (!ChangePoints(NewPoints)) return;
-        }
-        History.Done(Edit);
-        Modified = true;
-        break;
-    }
-    }
-}
-
-// The cell a click would make, clipped a few pixels outside the drawing
-// area, so that only its real borders show.
-void TForm1::ShowPreview(int X, int Y)
-{
-    constexpr double Margin = 4;
-    const QRect Area = PaintBox1->rect();
-    const TPointRecord At = ViewShown.PointAt(X, Y);
-    const std::vector<TPreviewPoint> Cell =
-        CellPreview(*Diagram, At.X, At.Y, ViewShown.PlaneX(Area.left() - Margin), ViewShown.PlaneY(Area.top() - Margin),
-                    ViewShown.PlaneX(Area.right() + Margin), ViewShown.PlaneY(Area.bottom() + Margin));
-    QPolygonF Outline;
-    Outline.reserve(static_cast<qsizetype>(Cell.size()));
-    for (const TPreviewPoint& P : Cell) Outline.append(PixelOf(P.X, P.Y));
-    PaintBox1->SetOverlay(Outline, true);
-}
-
-void TForm1::PaintBox1Paint()
-{
-    Painter.Paint(*Diagram, AStar.get());
-}
-
-// --- Hints -----------------------------------------------------------------------------
+// --- Hints ---------------------------------------------------------------------------
 
 // The hints of the first design, Czech ones and those that named the widget,
 // are the source texts still; the translations say what each control does.
@@ -1223,205 +636,4 @@ void TForm1::About1Click()
     Dialogs->ShowAbout("About Voronoi Diagram",
                        "Voronoi Diagram " VORONOI_VERSION "\n\nBuilds the Voronoi diagram of the points you place "
                        "and finds a route along its edges from a Start to a Target point.");
-}
-
-// --- File menu ---------------------------------------------------------------------------
-
-bool TForm1::MayDropDocument()
-{
-    if (!Modified) return true;
-    switch (Dialogs->AskYesNoCancel(SaveChangeText)) {
-    case TModalResult::mrYes: return SaveFile();
-    case TModalResult::mrNo: return true;
-    case TModalResult::mrCancel: return false;
-    }
-    return false;
-}
-
-void TForm1::New1Click()
-{
-    ActionMessages->BeginAction();
-    if (MayDropDocument()) ResetDiagram();
-}
-
-// The reset of New: a fresh document with the frame generators in point mode.
-void TForm1::ResetDiagram()
-{
-    ViewShown = TView::ActualSize();
-    Painter.SetView(ViewShown);
-    NewDocument(NewDiagram());
-    PaintBox1->Repaint();
-    try {
-        TWaitCursor Wait(*Dialogs);
-        InsertFrameGenerators();
-    } catch (const std::exception&) {
-        // A half-built diagram is never kept: the window goes on with an
-        // empty one, which is not the fresh document and so is modified.
-        Vymaz();
-        Modified = true;
-        return;
-    }
-    MarkUnmodified();
-}
-
-void TForm1::NewDocument(std::unique_ptr<TVoronoiDiagram> Built)
-{
-    AStar.reset();
-    Diagram = std::move(Built);
-    StartAt.reset();
-    TargetAt.reset();
-    History.Clear();
-    FileName.clear();
-    Drag = TDrag::None;
-    State = AfterClearRoute(State);
-}
-
-void TForm1::Open1Click()
-{
-    ActionMessages->BeginAction();
-    if (!MayDropDocument()) return;
-    OpenFile();
-}
-
-void TForm1::OpenAtStart(const std::string& Name)
-{
-    Guarded(&TForm1::ReadNamedFile)(Name);
-}
-
-void TForm1::ReadNamedFile(const std::string& Name)
-{
-    ActionMessages->BeginAction();
-    ReadFileIntoDiagram(QFile::encodeName(QString::fromStdString(Name)).toStdString());
-}
-
-void TForm1::Save1Click()
-{
-    ActionMessages->BeginAction();
-    SaveFile();
-}
-
-void TForm1::SaveAs1Click()
-{
-    ActionMessages->BeginAction();
-    SaveFileAs();
-}
-
-void TForm1::ExportPicture1Click()
-{
-    ActionMessages->BeginAction();
-    const std::optional<std::size_t> Extent = Dialogs->AskChoice(ExportQuestionText, {"Current view", "Whole diagram"});
-    if (!Extent) return;
-    ExportDialog1.InitialDir = QDir::currentPath().toStdString();
-    if (!Dialogs->Execute(ExportDialog1)) return;
-    const bool Whole = *Extent == 1;
-    const TView WholeView = FittedView(UserPointBox(*Diagram), PaintBox1->width(), PaintBox1->height());
-    ExportPicture(ExportDialog1.FileName, Whole ? WholeView : ViewShown);
-}
-
-// The picture has the drawing area's size, whichever view it shows.
-void TForm1::ExportPicture(const std::string& Name, const TView& PictureView)
-{
-    TWaitCursor Wait(*Dialogs);
-    const int Width = PaintBox1->width();
-    const int Height = PaintBox1->height();
-    SaveFileSafely(Name, PictureFileBytes(Name, Painter, *Diagram, AStar.get(), PictureView, Width, Height,
-                                          PaintBox1->Color));
-}
-
-void TForm1::Close1Click()
-{
-    close();
-}
-
-bool TForm1::SaveFile()
-{
-    if (FileName.empty()) return SaveFileAs();
-    WritePointFile(FileName);
-    return true;
-}
-
-bool TForm1::SaveFileAs()
-{
-    SaveDialog1.InitialDir = QDir::currentPath().toStdString();
-    if (!Dialogs->Execute(SaveDialog1)) return false;
-    WritePointFile(SaveDialog1.FileName);
-    return true;
-}
-
-void TForm1::MarkUnmodified()
-{
-    Modified = false;
-    History.MarkSaved();
-}
-
-void TForm1::WritePointFile(const std::string& Name)
-{
-    SaveFileSafely(Name, FormatPointText(Points()));
-    FileName = Name;
-    MarkUnmodified();
-}
-
-TForm1::TOpened TForm1::OpenFile()
-{
-    OpenDialog1.InitialDir = QDir::currentPath().toStdString();
-    if (!Dialogs->Execute(OpenDialog1)) return TOpened::Nothing;
-    return ReadFileIntoDiagram(QFile::encodeName(QString::fromStdString(OpenDialog1.FileName)).toStdString());
-}
-
-// Reads, builds and paints under one progress box. Until the new diagram
-// stands complete, the document is the old one, which the window goes on
-// painting; Cancel at any step leaves it so.
-TForm1::TOpened TForm1::ReadFileIntoDiagram(const std::string& Name)
-{
-    TWaitCursor Wait(*Dialogs);
-    const std::unique_ptr<TProgress> Progress = Dialogs->BeginProgress(ReadingText);
-    std::vector<TPointRecord> Read;
-    std::optional<EConvertError> BadLine;
-    std::error_code NoSize;
-    const std::uintmax_t Size = std::filesystem::file_size(Name, NoSize);
-    const std::int64_t Total = NoSize ? 0 : static_cast<std::int64_t>(Size);
-    try {
-        ReadPointFile(
-            Name, [&Read](const TPointRecord& P) { Read.push_back(P); },
-            [&](std::uint64_t Done) {
-                if (!Progress->Advance(static_cast<std::int64_t>(Done), Total)) throw TWorkStopped();
-            });
-    } catch (const TWorkStopped&) {
-        return TOpened::Nothing;
-    } catch (const EInOutError& Error) {
-        throw EInOutError(FileErrorText(Name, Error.what()));
-    } catch (const EConvertError& Error) {
-        BadLine = EConvertError(LineErrorText(Name, Error.Line, Error.what()), Error.Line);
-    }
-    // A file that stops at its first record brings nothing to show.
-    if (BadLine && Read.empty()) throw *BadLine;
-
-    Progress->SetText(BuildingText);
-    std::unique_ptr<TVoronoiDiagram> Built = BuildDiagram(Read, *Progress);
-    if (!Built) return TOpened::Nothing;
-
-    Progress->SetText(DrawingText);
-    // Points far outside the drawing area are shown fitted into it.
-    ViewShown = OpeningView(Read, PaintBox1->width(), PaintBox1->height());
-    Painter.SetView(ViewShown);
-    NewDocument(std::move(Built));
-    // Only the whole file is the file: a part of it is saved under a name
-    // the user gives, never over the file it came from.
-    if (BadLine) {
-        Modified = true;
-    } else {
-        FileName = Name;
-        MarkUnmodified();
-    }
-    PaintBox1->Repaint();
-    // The records before the bad line are shown before the error is.
-    if (BadLine) throw *BadLine;
-    return TOpened::Whole;
-}
-
-void TForm1::Vymaz()
-{
-    AStar.reset();
-    Diagram = NewDiagram();
-    PaintBox1->Repaint();
 }

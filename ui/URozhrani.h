@@ -1,11 +1,18 @@
 #pragma once
-// TForm1, the main window: it owns the document (the diagram, its points'
-// history of changes, and Start, Target and their route), turns the mouse
-// on the drawing area into points, moves and deletions, Start and Target
-// according to the chosen tool, and runs the File, Edit and View menus. Every
-// action ends by setting the controls from the window's state table (see
+// TForm1, the main window: the wiring between the user and the document
+// (see TDocument.h). It turns the mouse on the drawing area into points,
+// moves and deletions, Start and Target according to the chosen tool, runs
+// the File, Edit and View menus, and paints the document through its
+// painter; every change to the document is a call into it. Every action
+// ends by setting the controls from the window's state table (see
 // WindowState.h). The widgets are owned by Qt's parent-child tree; the
 // pointers to them below live as long as the window.
+//
+// Its methods live by concern: URozhrani.cpp makes the window and sets its
+// controls, tools and hints; FormEditing.cpp holds the changes to the
+// points, Start, Target and the radius and how they are shown;
+// FormDrawingArea.cpp the mouse on the drawing area, its painting and its
+// view; FormFileMenu.cpp the File menu.
 //
 // The drawing area shows the plane through a view (see TView.h), which the
 // wheel, the zoom keys, a drag with the middle button or with Space held,
@@ -13,13 +20,11 @@
 // point of the plane it stands for; the grips on points stay in pixels.
 #include "ActionMessages.h"
 #include "Dialogs.h"
-#include "EditHistory.h"
+#include "TDocument.h"
 #include "TPaintBox.h"
-#include "TSpinEdit.h"
 #include "TPainter.h"
+#include "TSpinEdit.h"
 #include "TView.h"
-#include "UAStar.h"
-#include "UVoronoi.h"
 #include "WindowState.h"
 
 #include <QCoreApplication>
@@ -43,6 +48,7 @@ class QSpinBox;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
+class TOpenBox;
 
 class TForm1 final : public QMainWindow {
     // The window's texts are translated in a context of its own (see
@@ -98,29 +104,14 @@ public:
 
     // --- Fields ----------------------------------------------------------------
     TWindowState State;
-    // Whether the points differ from the file they were last read from or
-    // written to (or, for a fresh document, from the frame alone).
-    bool Modified = false;
-    // The file the document was read from or last saved to; empty for a
-    // new document, or one that holds only a part of its file.
-    std::string FileName;
-    std::optional<TPointRecord> StartAt;
-    std::optional<TPointRecord> TargetAt;
-    TEditHistory History;
-    // Up to this many generators the diagram follows a dragged generator at
-    // every step; beyond it the diagram changes when the drag ends, since a
-    // rebuild would lag behind the mouse.
-    std::size_t LiveDragLimit = 20000;
-    // The radius of the robot that routes are searched for: a setting of
-    // the window, not a part of the document.
-    int RobotRadius = 0;
-    // The diagram and the search warn and inform through this, not through
-    // the user's messages directly. Declared before Diagram, which refers
+    // The diagram warns and the window informs through this, not through
+    // the user's messages directly. Declared before Document, which refers
     // to it.
     std::unique_ptr<TActionMessages> ActionMessages;
-    std::unique_ptr<TVoronoiDiagram> Diagram;
-    // Refers to nodes of Diagram, so it is always freed before it.
-    std::unique_ptr<TAStar> AStar;
+    // What the user works on: the points and their history, the diagram,
+    // Start, Target, the robot's radius (which the r edit sets, and which
+    // no file holds) and the route, and the file.
+    TDocument Document;
     // Paints the document on the drawing area, through the view shown.
     TPainter Painter;
 
@@ -161,21 +152,17 @@ public:
     void OpenAtStart(const std::string& Name);
 
     // --- File work -----------------------------------------------------------------
-    // Saves to FileName, or asks for a name when there is none. False when
-    // the user cancelled the dialog.
+    // Saves to the document's file, or asks for a name when it has none.
+    // False when the user cancelled the dialog.
     bool SaveFile();
     // Asks for a name and saves there. False when the user cancelled.
     bool SaveFileAs();
-    // What Open brought in: nothing (the dialog or the work was
-    // cancelled), or the whole file. A file with a bad line brings in the
+    // Asks for a file and opens it. A file with a bad line brings in the
     // records before it and throws the error.
-    enum class TOpened { Nothing, Whole };
-    TOpened OpenFile();
+    void OpenFile();
+    // Empties the document, as the reset of New does when it fails.
     void Vymaz();
-    void InsertFrameGenerators();
 
-    // The generators as a list of points, in their order.
-    std::vector<TPointRecord> Points() const;
     // Panel 1 holds the hint, panel 4 the route's figures.
     QString PanelText(int Index) const;
     // What the hint panel says over Control: what the control does, for
@@ -209,6 +196,7 @@ private:
     // Target with the left button, or the picture itself (Pan).
     enum class TDrag { None, Generator, Start, Target, Pan };
 
+    // --- Making the window (URozhrani.cpp) ---------------------------------------
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
@@ -231,48 +219,50 @@ private:
     int SmallestWidth() const;
     // What the View menu chooses for the edges.
     TPainter::TEdgeColouring ChosenColouring() const;
-    // An empty diagram, which warns through ActionMessages.
-    std::unique_ptr<TVoronoiDiagram> NewDiagram();
     // Sets the painter's look and the legend from the View menu and the
     // radius; paints nothing.
     void ApplyEdgeColouring();
+    // Sets every control from State and the title from the document.
+    void UpdateControls();
+    // Runs a handler for Qt; an exception that leaves it is shown in the
+    // error box and the window goes on.
+    template <class... TArgs>
+    std::function<void(TArgs...)> Guarded(void (TForm1::*Handler)(TArgs...));
+
+    // --- The File menu (FormFileMenu.cpp) ------------------------------------------
+    // The reset of New: the fresh document, at actual size, in point mode.
     void ResetDiagram();
     // Asks "Save change?" when the document is modified. True when the
     // caller may go on and drop the document.
     bool MayDropDocument();
     void WritePointFile(const std::string& Name);
-    // The points are now those of their file: not modified, and undoing
-    // back to here makes them so again.
-    void MarkUnmodified();
-    // Reads the file's records and makes them the document, built and
-    // painted, showing the progress of each step, each with Cancel, which
-    // leaves the document as it was. So does a file that cannot be opened,
-    // is not a point file, or stops at its first record; a bad line later
-    // ends the read as an error does, after the records before it have
-    // become the document.
-    TOpened ReadFileIntoDiagram(const std::string& FileName);
+    // Opens the file Name (as the window has it) under one progress box
+    // and shows it, in the view that fits it and in point mode. Cancel
+    // leaves the document as it was, and so does a file that cannot be
+    // opened, is not a point file, or stops at its first record; a bad
+    // line later is shown after the records before it.
+    void ReadFile(const std::string& Name);
     // OpenAtStart's work, which the error box guards.
     void ReadNamedFile(const std::string& Name);
-    // Makes Built the whole document, with no history, route or file;
-    // paints nothing.
-    void NewDocument(std::unique_ptr<TVoronoiDiagram> Built);
-    // The diagram of Points, drawn as the View menu says, built while the
-    // document stays as it is; nil when the user cancelled the build.
-    std::unique_ptr<TVoronoiDiagram> BuildDiagram(const std::vector<TPointRecord>& Points, TProgress& Progress);
+    // The document just opened, whole or in part, on the picture.
+    void ShowOpened(TOpenBox& Box);
+    // Writes the picture through PictureView to Name, as SVG when Name ends
+    // in ".svg", otherwise as PNG.
+    void ExportPicture(const std::string& Name, const TView& PictureView);
 
+    // --- Changes to the document (FormEditing.cpp) -------------------------------
     // Adds a generator at (X, Y) as the last point; nothing when one stands
     // there already.
     void AddPoint(std::int64_t X, std::int64_t Y);
-    // A change to the points other than adding one: the diagram is built
-    // anew from the points (it is the diagram of the points, whatever their
-    // history), and the route is searched again. False, and nothing
-    // changed, when the user cancelled the build.
-    bool ChangePoints(const std::vector<TPointRecord>& Points);
-    // Undoes or redoes Edit (Step: RevertEdit or ApplyEdit) on the points;
-    // false when the user cancelled it.
-    bool StepThroughHistory(const TEdit& Edit, void (*Step)(std::vector<TPointRecord>&, const TEdit&));
-    void PlaceStart(std::int64_t X, std::int64_t Y, bool Quiet);
-    void PlaceTarget(std::int64_t X, std::int64_t Y, bool Quiet);
+    // Places Start or Target (Marker) at At; the outcome of the search is
+    // kept for the release of the press or the drag that placed it.
+    void PlaceMarker(TDrag Marker, const TPointRecord& At);
+    // After an operation that changed the document wholly: paints the
+    // whole picture and tells the route's outcome, or keeps it to be told
+    // at the end of the drag (KeepOutcome), whose mouse a box would take.
+    void ShowChanged(bool KeepOutcome);
+
+    // --- The drawing area (FormDrawingArea.cpp) ----------------------------------
     // The index of the generator drawn under pixel (X, Y), if any.
     std::optional<std::size_t> GeneratorUnder(int X, int Y) const;
     // Whether Point is drawn under pixel (X, Y).
@@ -280,16 +270,9 @@ private:
     // The drag of a generator, Start or Target, to and released at pixel
     // (X, Y).
     void DragTo(int X, int Y);
+    void DragGeneratorTo(const TPointRecord& At);
     void EndDrag(int X, int Y);
-
-    // Takes Start and Target out of the diagram and drops the route, so that
-    // the diagram is that of its points alone.
-    void TakeOutRoute();
-    // Puts the placed Start and Target into the diagram, joins them, paints
-    // the picture and searches the route. Quiet: the search's outcome is not
-    // shown in a box (during a drag, where a box would stop the drag). The
-    // route is for a robot of RobotRadius.
-    void PutBackRoute(bool Quiet = false);
+    void EndGeneratorDrag(int X, int Y);
     void ShowPreview(int X, int Y);
     // Where the point (X, Y) of the plane is drawn.
     QPointF PixelOf(double X, double Y) const;
@@ -308,17 +291,6 @@ private:
     void BeginPan(Qt::MouseButton Button, int X, int Y);
     void PanTo(int X, int Y);
     void EndPan();
-
-    // Writes the picture through PictureView to Name, as SVG when Name ends
-    // in ".svg", otherwise as PNG.
-    void ExportPicture(const std::string& Name, const TView& PictureView);
-    // Sets every control from State and the title from the document.
-    void UpdateControls();
-
-    // Runs a handler for Qt; an exception that leaves it is shown in the
-    // error box and the window goes on.
-    template <class... TArgs>
-    std::function<void(TArgs...)> Guarded(void (TForm1::*Handler)(TArgs...));
 
     TDialogs* Dialogs;
     std::array<QLabel*, 5> Panels{};

@@ -194,3 +194,30 @@ INSTANTIATE_TEST_SUITE_P(
                       TViewCase{"DelaunayZoomedOut", 0.5, -11.0, 7.0, 300, true, false},
                       TViewCase{"ClearanceZoomedIn", 3.0, 0.0, 0.0, 150, false, true}),
     [](const ::testing::TestParamInfo<TViewCase>& Info) { return Info.param.Name; });
+
+// A diagram may hold Start when a generator is inserted into it: the
+// insertion's changes leave Start over the cells inserted around it, as a
+// whole painting draws it.
+TEST(ChangesPicture, StartStaysOverTheCellsInsertedAroundIt)
+{
+    TImageCanvas Shown;
+    Shown.Resize(Width, Height, clBtnHighlight);
+    TTraceKeeper Keeper{Shown};
+    TPainter Painter{&Keeper};
+    TVoronoiDiagram Diagram;
+    for (const TPointRecord& P : ScenePoints(0)) Diagram.InsertGenerator(Diagram.AddGenerator(P.X, P.Y));
+    for (const auto& [X, Y] : TPoints{{200, 150}, {400, 300}, {600, 120}})
+        Diagram.InsertGenerator(Diagram.AddGenerator(X, Y));
+    Diagram.Start = Diagram.Nodes.Add(std::make_unique<TUzel>(350.0, 220.0));
+    Painter.Draw(Diagram);
+
+    for (const auto& [X, Y] : TPoints{{352, 224}, {345, 214}, {360, 220}, {340, 230}})
+        Painter.PaintChanges(Diagram, Diagram.InsertGenerator(Diagram.AddGenerator(X, Y)));
+    TImageCanvas Whole;
+    Whole.Resize(Width, Height, clBtnHighlight);
+    Keeper.DrawTraces(Whole, clBtnHighlight);
+    Painter.SetCanvas(&Whole);
+    Painter.Draw(Diagram);
+    EXPECT_EQ(Shown.Image().pixelColor(350, 220 - 5), ToQColor(clLime));
+    EXPECT_TRUE(Shown.Image() == Whole.Image());
+}

@@ -88,7 +88,7 @@ public:
     void Raise()
     {
         ++Raised;
-        Form->Diagram->Messages().Warning(WarningText);
+        Form->Document.Diagram().Messages().Warning(WarningText);
     }
 
 private:

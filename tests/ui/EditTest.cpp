@@ -64,7 +64,7 @@ TEST_P(TUndoTest, GivesTheDiagramOfThePointsAtEveryStep)
         case 'R': Form->Redo1->trigger(); break;
         }
         ASSERT_EQ(MismatchWithPoints(), "") << "after step " << (S - C.Steps) << " '" << *S << "'";
-        EXPECT_EQ(Form->AStar != nullptr, C.WithRoute);
+        EXPECT_EQ(Form->Document.Route() != nullptr, C.WithRoute);
     }
     EXPECT_EQ(Generators(), C.Expected);
 }
@@ -104,9 +104,9 @@ TEST_F(TEditTest, FrameGeneratorsAreEditedLikeAnyOther)
 
 TEST_F(TEditTest, ADragOnALargeDiagramMovesThePointAtTheRelease)
 {
-    Form->LiveDragLimit = 0;
+    Form->Document.LiveDragLimit = 0;
     ClickAll({{100, 100}, {300, 120}, {200, 300}});
-    const std::size_t NodesBefore = Form->Diagram->Nodes.Count();
+    const std::size_t NodesBefore = Form->Document.Diagram().Nodes.Count();
     const auto Press = [&](int X, int Y) {
         MouseEvent(QEvent::MouseButtonPress, X, Y, Qt::LeftButton, Qt::LeftButton);
     };
@@ -114,7 +114,7 @@ TEST_F(TEditTest, ADragOnALargeDiagramMovesThePointAtTheRelease)
     MouseEvent(QEvent::MouseMove, 320, 140, Qt::NoButton, Qt::LeftButton);
     // Not yet moved: the diagram waits for the release.
     EXPECT_EQ(Generators(), FramePlus({{100, 100}, {300, 120}, {200, 300}}));
-    EXPECT_EQ(Form->Diagram->Nodes.Count(), NodesBefore);
+    EXPECT_EQ(Form->Document.Diagram().Nodes.Count(), NodesBefore);
     MouseEvent(QEvent::MouseMove, 330, 160, Qt::NoButton, Qt::LeftButton);
     MouseEvent(QEvent::MouseButtonRelease, 330, 160, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(Generators(), FramePlus({{100, 100}, {330, 160}, {200, 300}}));
@@ -138,11 +138,11 @@ TEST_F(TEditTest, ADragOntoAnotherGeneratorStopsBesideIt)
 TEST_F(TEditTest, AClickOnAGeneratorAddsNothingAndChangesNothing)
 {
     ClickAll({{100, 100}});
-    Form->Modified = false;
+    MarkSaved();
     Click(100, 100);
     Click(101, 100);
     EXPECT_EQ(Generators(), FramePlus({{100, 100}, {101, 100}}));
-    EXPECT_TRUE(Form->Modified);
+    EXPECT_TRUE(Form->Document.Modified());
     Form->Undo1->trigger();
     EXPECT_EQ(Generators(), FramePlus({{100, 100}}));
 }
@@ -168,7 +168,7 @@ TEST_F(TEditTest, TheModifiedMarkFollowsUndoAndRedoToTheSavedPoints)
         case 'U': Form->Undo1->trigger(); break;
         case 'R': Form->Redo1->trigger(); break;
         }
-        EXPECT_EQ(Form->Modified, Steps[I].Modified) << "after step " << I << " '" << Steps[I].Action << "'";
+        EXPECT_EQ(Form->Document.Modified(), Steps[I].Modified) << "after step " << I << " '" << Steps[I].Action << "'";
         EXPECT_EQ(Form->isWindowModified(), Steps[I].Modified);
     }
 }
@@ -179,20 +179,20 @@ TEST_F(TEditTest, DraggingStartOrTargetSearchesTheRouteAgain)
 {
     ClickAll(Five);
     PlaceRoute({50, 60}, {500, 400});
-    ASSERT_NE(Form->AStar, nullptr);
-    Form->Modified = false;
+    ASSERT_NE(Form->Document.Route(), nullptr);
+    MarkSaved();
     Drag({50, 60}, {80, 420});
-    EXPECT_EQ(Form->Diagram->Start->X, 80.0);
-    EXPECT_EQ(Form->Diagram->Start->Y, 420.0);
+    EXPECT_EQ(Form->Document.Diagram().Start->X, 80.0);
+    EXPECT_EQ(Form->Document.Diagram().Start->Y, 420.0);
     EXPECT_EQ(MismatchWithPoints(), "");
-    ASSERT_NE(Form->AStar, nullptr);
-    EXPECT_EQ(Form->AStar->Start, Form->Diagram->Start);
-    EXPECT_FALSE(Form->AStar->PathList.empty());
+    ASSERT_NE(Form->Document.Route(), nullptr);
+    EXPECT_EQ(Form->Document.Route()->Start, Form->Document.Diagram().Start);
+    EXPECT_FALSE(Form->Document.Route()->PathList.empty());
     Drag({500, 400}, {450, 50});
-    EXPECT_EQ(Form->Diagram->Target->X, 450.0);
+    EXPECT_EQ(Form->Document.Diagram().Target->X, 450.0);
     EXPECT_EQ(MismatchWithPoints(), "");
     // Start and Target are no part of the document.
-    EXPECT_FALSE(Form->Modified);
+    EXPECT_FALSE(Form->Document.Modified());
     EXPECT_TRUE(Messages.Informations.empty());
 }
 
@@ -201,9 +201,9 @@ TEST_F(TEditTest, ClearRouteTakesEverythingOutAndPointsGoOnAsBefore)
     ClickAll(Five);
     PlaceRoute({50, 60}, {500, 400});
     Form->ClearRoute1->trigger();
-    EXPECT_EQ(Form->Diagram->Start, nullptr);
-    EXPECT_EQ(Form->Diagram->Target, nullptr);
-    EXPECT_EQ(Form->AStar, nullptr);
+    EXPECT_EQ(Form->Document.Diagram().Start, nullptr);
+    EXPECT_EQ(Form->Document.Diagram().Target, nullptr);
+    EXPECT_EQ(Form->Document.Route(), nullptr);
     EXPECT_FALSE(Form->ClearRoute1->isEnabled());
     EXPECT_TRUE(Form->SpeedButton1->isChecked());
     EXPECT_EQ(MismatchWithPoints(), "");
@@ -216,6 +216,27 @@ TEST_F(TEditTest, ClearRouteTakesEverythingOutAndPointsGoOnAsBefore)
     EXPECT_EQ(MismatchWithPoints(), "");
 }
 
+// An edit with a route placed builds the diagram anew under the hourglass
+// and searches again, each step in a box of its own; a drag of Start or
+// Target searches without one, since a box would take the drag's mouse.
+TEST_F(TEditTest, EachStepOfAnEditHasItsBoxButADragSearchesWithoutOne)
+{
+    ClickAll(Five);
+    PlaceRoute({50, 60}, {500, 400});
+    Dialogs.Progresses.clear();
+    Dialogs.Cursors.clear();
+    Click(250, 200, Qt::RightButton);
+    EXPECT_EQ(Dialogs.Progresses, (std::vector<std::string>{"Building the diagram…", "Searching for the route…"}));
+    EXPECT_EQ(Dialogs.Cursors, (std::vector<TCursor>{TCursor::crHourGlass, TCursor::crDefault}));
+
+    Dialogs.Progresses.clear();
+    Dialogs.Cursors.clear();
+    Drag({500, 400}, {450, 50});
+    EXPECT_EQ(Dialogs.Progresses, std::vector<std::string>{});
+    EXPECT_EQ(Dialogs.Cursors, std::vector<TCursor>{});
+    EXPECT_NE(Form->Document.Route(), nullptr);
+}
+
 TEST_F(TEditTest, StartAndTargetOnOnePixelSaySoAndTheWindowGoesOn)
 {
     ClickAll(Five);
@@ -226,9 +247,9 @@ TEST_F(TEditTest, StartAndTargetOnOnePixelSaySoAndTheWindowGoesOn)
     Drag({300, 300}, {50, 60});
     EXPECT_EQ(Messages.Informations,
               std::vector<std::string>{"Cesta nebyla nalezena\n\nStart and Target are on one pixel."});
-    EXPECT_EQ(Form->AStar, nullptr);
+    EXPECT_EQ(Form->Document.Route(), nullptr);
     Drag({50, 60}, {480, 420});
-    EXPECT_NE(Form->AStar, nullptr);
+    EXPECT_NE(Form->Document.Route(), nullptr);
     EXPECT_EQ(MismatchWithPoints(), "");
     Click(380, 60);
     EXPECT_EQ(Generators().size(), FramePlus(Five).size() + 1);
@@ -239,7 +260,7 @@ TEST_F(TEditTest, ARouteOnAVertexIsTakenOutAndPutBackExactly)
     // Start on the vertex of three points: the join takes that node over.
     ClickAll({{100, 100}, {300, 100}, {200, 300}});
     const TUzel* Vertex = nullptr;
-    for (const TUzel* N : Form->Diagram->Nodes)
+    for (const TUzel* N : Form->Document.Diagram().Nodes)
         if (N->Exact.Kind == TNodeKind::Vertex && N->X > 0 && N->X < 400 && N->Y > 0 && N->Y < 400) Vertex = N;
     ASSERT_NE(Vertex, nullptr);
     const int Vx = static_cast<int>(Vertex->X);
@@ -264,7 +285,7 @@ TEST_F(TEditTest, ThePreviewShowsUnderTheCursorAndLeavesNoTrace)
     const QImage Backing = Form->PaintBox1->Image().copy();
     MoveOver(Form->PaintBox1, 330, 250);
     EXPECT_NE(Form->PaintBox1->grab().toImage(), Before) << "no preview drawn";
-    EXPECT_EQ(Form->Diagram->Generators.size(), FramePlus(Five).size());
+    EXPECT_EQ(Form->Document.Diagram().Generators.size(), FramePlus(Five).size());
     EXPECT_EQ(MismatchWithPoints(), "");
     MoveOver(Form->PaintBox1, 200, 150);
     QEvent Leave(QEvent::Leave);
@@ -314,11 +335,11 @@ TEST_P(TMarkerTest, APressOnAMarkerDragsThatMarker)
     const TPointRecord Moved{360, 40};
     const TPointRecord StartBefore{50, 60};
     const TPointRecord TargetBefore{500, 400};
-    EXPECT_EQ(Form->StartAt, C.PressStart ? Moved : StartBefore);
-    EXPECT_EQ(Form->TargetAt, C.PressStart ? TargetBefore : Moved);
+    EXPECT_EQ(Form->Document.StartAt(), C.PressStart ? Moved : StartBefore);
+    EXPECT_EQ(Form->Document.TargetAt(), C.PressStart ? TargetBefore : Moved);
     EXPECT_EQ(Generators(), FramePlus(Five));
     EXPECT_TRUE(Tool->isChecked());
-    EXPECT_NE(Form->AStar, nullptr);
+    EXPECT_NE(Form->Document.Route(), nullptr);
     EXPECT_EQ(MismatchWithPoints(), "");
 }
 

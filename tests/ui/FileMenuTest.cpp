@@ -84,7 +84,7 @@ TEST_P(TPromptTest, LeavesTheDocumentAsDecided)
                              : C.Result == TResult::FromFile ? FramePlus({{300, 300}})
                                                              : TPoints{};
     EXPECT_EQ(Generators(), Expected);
-    EXPECT_EQ(Form->Modified, C.ModifiedAfter);
+    EXPECT_EQ(Form->Document.Modified(), C.ModifiedAfter);
     EXPECT_EQ(QFile::exists(QString::fromStdString(PathOf("out.txt"))), C.Saved);
     if (C.Saved) {
         EXPECT_EQ(ReadBytes(PathOf("out.txt")), FrameText + Record(100, 200));
@@ -93,7 +93,7 @@ TEST_P(TPromptTest, LeavesTheDocumentAsDecided)
     EXPECT_EQ(Form->SpeedButton3->isChecked(), !C.PointToolAfter);
     EXPECT_TRUE(Form->SpeedButton5->isEnabled());
     if (C.Result != TResult::Unchanged) {
-        EXPECT_EQ(Form->Diagram->Start, nullptr);
+        EXPECT_EQ(Form->Document.Diagram().Start, nullptr);
     }
 }
 
@@ -128,9 +128,9 @@ TEST_F(TWindowTest, NewDiscardsStartTargetAndTheSearch)
     Click(300, 300);
     Dialogs.Answers.push_back(TModalResult::mrNo);
     Form->New1->trigger();
-    EXPECT_EQ(Form->Diagram->Start, nullptr);
-    EXPECT_EQ(Form->Diagram->Target, nullptr);
-    EXPECT_EQ(Form->AStar, nullptr);
+    EXPECT_EQ(Form->Document.Diagram().Start, nullptr);
+    EXPECT_EQ(Form->Document.Diagram().Target, nullptr);
+    EXPECT_EQ(Form->Document.Route(), nullptr);
     EXPECT_TRUE(Form->SpeedButton1->isChecked());
     EXPECT_FALSE(Form->ClearRoute1->isEnabled());
     EXPECT_EQ(Generators(), FramePlus());
@@ -143,7 +143,7 @@ TEST_F(TWindowTest, SaveClearsModifiedAndSavesAgainUnderTheSameName)
     EXPECT_TRUE(Form->isWindowModified());
     Dialogs.Files.push_back(PathOf("a.txt"));
     Form->Save1->trigger();
-    EXPECT_FALSE(Form->Modified);
+    EXPECT_FALSE(Form->Document.Modified());
     EXPECT_FALSE(Form->isWindowModified());
     EXPECT_EQ(Form->windowTitle(), "a.txt[*] - Voronoi Diagram");
 
@@ -165,14 +165,14 @@ TEST_F(TWindowTest, SaveAsAlwaysAsksForTheNameAndKeepsTheNewOne)
     Form->SaveAs1->trigger();
     EXPECT_EQ(ReadBytes(PathOf("a.txt")), FrameText);
     EXPECT_EQ(ReadBytes(PathOf("b.txt")), FrameText + Record(100, 200));
-    EXPECT_EQ(Form->FileName, PathOf("b.txt"));
+    EXPECT_EQ(Form->Document.FileName(), PathOf("b.txt"));
     EXPECT_EQ(Form->SaveAs1->shortcut(), QKeySequence("Ctrl+Shift+S"));
 
     Click(300, 300);
     Dialogs.Files.push_back(std::nullopt);
     Form->SaveAs1->trigger();
-    EXPECT_TRUE(Form->Modified) << "a cancelled Save As saves nothing";
-    EXPECT_EQ(Form->FileName, PathOf("b.txt"));
+    EXPECT_TRUE(Form->Document.Modified()) << "a cancelled Save As saves nothing";
+    EXPECT_EQ(Form->Document.FileName(), PathOf("b.txt"));
 }
 
 struct TCloseCase {
@@ -231,7 +231,7 @@ TEST_F(TWindowTest, AFailedResetOfNewLeavesAFreshEmptyDiagram)
     Form->New1->trigger();
     EXPECT_TRUE(Dialogs.Errors.empty()) << "the failure is not shown";
     EXPECT_EQ(Generators(), TPoints{});
-    EXPECT_TRUE(Form->Modified);
+    EXPECT_TRUE(Form->Document.Modified());
     Click(300, 300);
     EXPECT_EQ(Generators(), TPoints({{300, 300}}));
 }
@@ -394,8 +394,8 @@ TEST_P(TReadTest, InsertsTheRecordsInFileOrder)
     EXPECT_EQ(Generators(), NothingRead ? Before : C.Points);
     if (C.Error.empty()) {
         EXPECT_TRUE(Dialogs.Errors.empty());
-        EXPECT_FALSE(Form->Modified);
-        EXPECT_EQ(Form->FileName, PathOf("in.txt"));
+        EXPECT_FALSE(Form->Document.Modified());
+        EXPECT_EQ(Form->Document.FileName(), PathOf("in.txt"));
     } else {
         // "{file}" stands for the file's path, which only the run knows.
         std::string Error = C.Error;
@@ -403,8 +403,8 @@ TEST_P(TReadTest, InsertsTheRecordsInFileOrder)
         EXPECT_EQ(Dialogs.Errors, std::vector<std::string>{Error});
         // A part of the file is not the file: saving it asks for a name;
         // the document left as it was is still modified by the click.
-        EXPECT_TRUE(Form->Modified);
-        EXPECT_EQ(Form->FileName, "");
+        EXPECT_TRUE(Form->Document.Modified());
+        EXPECT_EQ(Form->Document.FileName(), "");
     }
     // Whatever was read is a new document, with the point tool.
     EXPECT_EQ(Form->SpeedButton1->isChecked(), !NothingRead);
@@ -452,7 +452,7 @@ TEST_F(TWindowTest, AMissingFileLeavesTheDocumentAsItWas)
     Form->Open1->trigger();
     EXPECT_EQ(Dialogs.Errors, std::vector<std::string>{"Cannot open \"" + PathOf("missing.txt") + "\": File not found"});
     EXPECT_EQ(Generators(), FramePlus({{5, 5}}));
-    EXPECT_TRUE(Form->Modified);
+    EXPECT_TRUE(Form->Document.Modified());
     EXPECT_TRUE(Form->SpeedButton3->isChecked());
 }
 
@@ -483,7 +483,7 @@ TEST_F(TWindowTest, TheFileOnTheCommandLineIsReadAsOpenReadsIt)
         std::string Error = C.Error;
         if (const auto At = Error.find("{file}"); At != std::string::npos) Error.replace(At, 6, Name);
         EXPECT_EQ(Dialogs.Errors, Error.empty() ? std::vector<std::string>{} : std::vector<std::string>{Error});
-        EXPECT_EQ(Form->FileName, C.Error.empty() ? Name : "");
+        EXPECT_EQ(Form->Document.FileName(), C.Error.empty() ? Name : "");
         // Only a part of the file read is a change to the fresh document.
         EXPECT_EQ(Form->isWindowModified(), std::string(C.Name) == "bad line");
         // A point beyond the drawing area: the view fits the file.
@@ -506,7 +506,7 @@ TEST_F(TWindowTest, AFileReadIntoTheWindowIsNotCompletedWithTheFrame)
     Dialogs.Files.push_back(PathOf("in.txt"));
     Form->Open1->trigger();
     EXPECT_EQ(Generators(), TPoints({{100, 100}, {200, 300}, {400, 150}}));
-    EXPECT_FALSE(Form->Diagram->Edges.Empty());
+    EXPECT_FALSE(Form->Document.Diagram().Edges.Empty());
 }
 
 TEST_F(TWindowTest, ALongFileEndsWithTheCanvasBackAndTheWholePicture)
@@ -527,7 +527,7 @@ TEST_F(TWindowTest, ALongFileEndsWithTheCanvasBackAndTheWholePicture)
     Dialogs.Files.push_back(PathOf("long.txt"));
     Form->Open1->trigger();
 
-    EXPECT_EQ(Form->Diagram->Generators.size(), 1503u);
+    EXPECT_EQ(Form->Document.Diagram().Generators.size(), 1503u);
     const QImage AfterReading = Form->PaintBox1->Image();
     Form->PaintBox1->Repaint();
     EXPECT_EQ(Form->PaintBox1->Image(), AfterReading);
@@ -581,8 +581,8 @@ TEST_F(TWindowTest, CancellingAnyStepOfOpenLeavesTheDocumentAsItWas)
         ASSERT_EQ(Dialogs.Progresses.back(), Step) << "the step was never reached";
         EXPECT_EQ(Generators(), Before);
         EXPECT_TRUE(Dialogs.Errors.empty());
-        EXPECT_TRUE(Form->Modified);
-        EXPECT_EQ(Form->FileName, "");
+        EXPECT_TRUE(Form->Document.Modified());
+        EXPECT_EQ(Form->Document.FileName(), "");
         EXPECT_TRUE(Form->SpeedButton3->isChecked());
         EXPECT_EQ(Form->PaintBox1->Image(), Shown);
         EXPECT_EQ(MismatchWithPoints(), "");
@@ -624,8 +624,8 @@ TEST_F(TWindowTest, TheProgressOfOpenFollowsTheReadAndTheBuild)
         EXPECT_LE(Share, 1.0);
         Before = Share;
     }
-    EXPECT_EQ(Form->Diagram->Generators.size(), 20003u);
-    EXPECT_FALSE(Form->Modified);
+    EXPECT_EQ(Form->Document.Diagram().Generators.size(), 20003u);
+    EXPECT_FALSE(Form->Document.Modified());
 }
 
 // Deleting, or undoing, on a large document builds its diagram anew; Cancel
@@ -649,7 +649,7 @@ TEST_F(TWindowTest, CancellingARebuildLeavesThePointsAndTheHistory)
     Click(First.x(), First.y(), Qt::RightButton);
     EXPECT_EQ(Generators(), Points);
     EXPECT_FALSE(Form->Undo1->isEnabled());
-    EXPECT_FALSE(Form->Modified);
+    EXPECT_FALSE(Form->Document.Modified());
 
     Click(First.x(), First.y(), Qt::RightButton);
     ASSERT_EQ(Generators().size(), Points.size() - 1);
@@ -658,11 +658,11 @@ TEST_F(TWindowTest, CancellingARebuildLeavesThePointsAndTheHistory)
     EXPECT_EQ(Generators().size(), Points.size() - 1);
     EXPECT_TRUE(Form->Undo1->isEnabled());
     EXPECT_FALSE(Form->Redo1->isEnabled());
-    EXPECT_TRUE(Form->Modified);
+    EXPECT_TRUE(Form->Document.Modified());
 
     Form->Undo1->trigger();
     EXPECT_EQ(Generators(), Points);
-    EXPECT_FALSE(Form->Modified);
+    EXPECT_FALSE(Form->Document.Modified());
 }
 
 // A file that is no point file (random bytes, records after the end mark)
@@ -695,7 +695,7 @@ TEST_F(TWindowTest, AFileThatIsNoPointFileChangesNothing)
             << Dialogs.Errors[0];
         EXPECT_NE(Dialogs.Errors[0].find(Reason), std::string::npos) << Dialogs.Errors[0];
         EXPECT_EQ(Generators(), TPoints({{500, 600}}));
-        EXPECT_EQ(Form->FileName, PathOf("good.txt"));
+        EXPECT_EQ(Form->Document.FileName(), PathOf("good.txt"));
         EXPECT_FALSE(Form->isWindowModified());
         EXPECT_EQ(Form->PaintBox1->Image(), Shown);
     }

@@ -207,7 +207,7 @@ void TLanguageTest::ShowBoxes()
     WriteBytes(PathOf("good.txt"), "G\r\n1\r\n5\r\n");
     for (const std::string& Name : {PathOf("missing.txt"), Folder.path().toStdString(), PathOf("bad.txt"),
                                     PathOf("long.txt"), PathOf("good.txt")}) {
-        Form->Modified = false;
+        MarkSaved();
         Dialogs.Files = {Name};
         Form->Open1->trigger();
     }

@@ -128,7 +128,7 @@ protected:
         Keeper.DrawTraces(Reference, Form->PaintBox1->Color);
         TPainter Whole = Form->Painter;
         Whole.SetCanvas(&Reference);
-        Whole.Draw(*Form->Diagram);
+        Whole.Draw(Form->Document.Diagram());
         return Reference.Image().copy();
     }
 
@@ -168,19 +168,6 @@ TEST_F(TClickPictureTest, SparsePointsWithEdgesAcrossTheWholeAreaAndBeyondItsBor
     TPoints Points{{0, 0}, {783, 483}, {392, 242}, {-40, 200}, {783, 0}, {0, 483}, {820, 300}, {391, 3}};
     for (const auto& P : RandomPixels(20261216, 40, 784, 484)) Points.push_back(P);
     ExpectEveryClickLeavesAWholePainting(Points);
-}
-
-TEST_F(TClickPictureTest, StartStaysOverTheCellsInsertedAroundIt)
-{
-    // The window takes no points once Start is placed; the diagram does.
-    for (const auto& [X, Y] : TPoints{{200, 150}, {400, 300}, {600, 120}}) Click(X, Y);
-    Form->SpeedButton3->click();
-    Click(350, 220);
-    // Placing Start repainted the whole picture.
-    Keeper.Traces.clear();
-    for (const auto& [X, Y] : TPoints{{352, 224}, {345, 214}, {360, 220}, {340, 230}})
-        Form->Painter.PaintChanges(*Form->Diagram, Form->Diagram->InsertGenerator(Form->Diagram->AddGenerator(X, Y)));
-    EXPECT_EQ(Form->PaintBox1->Image(), WholePainting());
 }
 
 // The clearance view: edges of different colours overlap where they meet,

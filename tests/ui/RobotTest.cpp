@@ -57,11 +57,11 @@ protected:
         ClickAll(Corridor());
         PlaceRoute(CorridorStart, CorridorTarget);
     }
-    bool RouteFound() const { return Form->AStar && !Form->AStar->PathList.empty(); }
+    bool RouteFound() const { return Form->Document.Route() && !Form->Document.Route()->PathList.empty(); }
     // Whether the route has a node on the line y = Y between the rows' ends.
     bool RouteRunsAlong(double Y) const
     {
-        const auto& Path = Form->AStar->PathList;
+        const auto& Path = Form->Document.Route()->PathList;
         return std::any_of(Path.begin(), Path.end(),
                            [Y](const TUzel* N) { return N->Y == Y && N->X > 300 && N->X < 500; });
     }
@@ -113,7 +113,7 @@ TEST_P(TRadiusTest, ChangingItSearchesTheRouteAgainAtOnce)
     const TRadiusCase& C = GetParam();
     BuildCorridor();
     ExpectThroughTheCorridor();
-    Form->Modified = false;
+    MarkSaved();
 
     Form->SpinEdit3->setValue(C.Radius);
     EXPECT_EQ(MismatchWithPoints(), "");
@@ -133,7 +133,7 @@ TEST_P(TRadiusTest, ChangingItSearchesTheRouteAgainAtOnce)
         EXPECT_TRUE(Messages.Informations.empty());
     }
     // The radius is no part of the document.
-    EXPECT_FALSE(Form->Modified);
+    EXPECT_FALSE(Form->Document.Modified());
 
     Form->SpinEdit3->setValue(0);
     ExpectThroughTheCorridor();
@@ -155,11 +155,11 @@ TEST_F(TRobotTest, ATypedRadiusCountsOnlyOnceItIsComplete)
     TypeRadius("16");
     ExpectThroughTheCorridor();
     KeyClick(Form->SpinEdit3, Qt::Key_Return);
-    EXPECT_EQ(Form->RobotRadius, 16);
+    EXPECT_EQ(Form->Document.RobotRadius(), 16);
     ExpectRoundTheCorridor();
     KeyClick(Form->SpinEdit3, Qt::Key_Down);
     KeyClick(Form->SpinEdit3, Qt::Key_Down);
-    EXPECT_EQ(Form->RobotRadius, 14);
+    EXPECT_EQ(Form->Document.RobotRadius(), 14);
     ExpectThroughTheCorridor();
     EXPECT_TRUE(Messages.Informations.empty());
 }
@@ -168,7 +168,7 @@ TEST_F(TRobotTest, TheRadiusHoldsForRoutesPlacedLaterAndThroughEdits)
 {
     Form->SpinEdit3->setValue(16);
     // Nothing to search yet, and so nothing to tell.
-    EXPECT_EQ(Form->AStar, nullptr);
+    EXPECT_EQ(Form->Document.Route(), nullptr);
     BuildCorridor();
     ExpectRoundTheCorridor();
     // A point far from both ways, added, moved, deleted and undone: each
@@ -183,7 +183,7 @@ TEST_F(TRobotTest, TheRadiusHoldsForRoutesPlacedLaterAndThroughEdits)
     ExpectRoundTheCorridor();
     EXPECT_EQ(MismatchWithPoints(), "");
     // A new document keeps the window's radius.
-    Form->Modified = false;
+    MarkSaved();
     Form->New1->trigger();
     EXPECT_EQ(Form->SpinEdit3->value(), 16);
     BuildCorridor();
@@ -219,7 +219,7 @@ TEST_F(TRobotTest, WithoutPointsTheRoutesClearanceIsUnbounded)
     // the handlers.
     for (const auto& [X, Y] : FramePoints())
         Form->PaintBox1MouseDown(Qt::RightButton, static_cast<int>(X), static_cast<int>(Y));
-    ASSERT_TRUE(Form->Diagram->Generators.empty());
+    ASSERT_TRUE(Form->Document.Diagram().Generators.empty());
     Form->SpinEdit3->setValue(40);
     PlaceRoute({100, 100}, {400, 500});
     ASSERT_TRUE(RouteFound());
@@ -248,7 +248,7 @@ TEST_F(TRobotTest, TheLegendShowsOnlyWhileTheViewIsOnWhateverTheDocument)
     BuildCorridor();
     Form->Undo1->trigger();
     EXPECT_EQ(Form->Painter.EdgeColouring(), TPainter::TEdgeColouring::Clearance);
-    Form->Modified = false;
+    MarkSaved();
     Form->New1->trigger();
     EXPECT_EQ(Form->Painter.EdgeColouring(), TPainter::TEdgeColouring::Clearance);
     EXPECT_TRUE(Form->Legend->isVisible());

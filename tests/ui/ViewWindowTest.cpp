@@ -86,7 +86,7 @@ protected:
         Form->SpeedButton3->click();
         Click(150, 300);
         Click(650, 260);
-        ASSERT_NE(Form->AStar, nullptr);
+        ASSERT_NE(Form->Document.Route(), nullptr);
     }
 
     bool OnPicture(std::int64_t X, std::int64_t Y) const
@@ -148,14 +148,14 @@ TEST_F(TViewWindowTest, APressStandsForThePointItsPixelShows)
     Form->SpeedButton3->click();
     Click(200, 100);
     Click(600, 300);
-    ASSERT_NE(Form->Diagram->Start, nullptr);
-    ASSERT_NE(Form->Diagram->Target, nullptr);
+    ASSERT_NE(Form->Document.Diagram().Start, nullptr);
+    ASSERT_NE(Form->Document.Diagram().Target, nullptr);
     const TPointRecord Start = View().PointAt(200, 100);
     const TPointRecord Target = View().PointAt(600, 300);
-    EXPECT_EQ(Form->Diagram->Start->X, Start.X);
-    EXPECT_EQ(Form->Diagram->Start->Y, Start.Y);
-    EXPECT_EQ(Form->Diagram->Target->X, Target.X);
-    EXPECT_EQ(Form->Diagram->Target->Y, Target.Y);
+    EXPECT_EQ(Form->Document.Diagram().Start->X, Start.X);
+    EXPECT_EQ(Form->Document.Diagram().Start->Y, Start.Y);
+    EXPECT_EQ(Form->Document.Diagram().Target->X, Target.X);
+    EXPECT_EQ(Form->Document.Diagram().Target->Y, Target.Y);
     EXPECT_EQ(MismatchWithPoints(), "");
 }
 
@@ -410,7 +410,7 @@ TEST_F(TViewWindowTest, AClickThatTurnsCirclesIntoDotsPaintsTheWholePicture)
 
     for (int X = 600; X < 780; ++X) {
         const TPointRecord At = View().PointAt(X, 470);
-        if (Form->Diagram->GeneratorExists(At.X, At.Y)) continue;
+        if (Form->Document.Diagram().GeneratorExists(At.X, At.Y)) continue;
         Click(X, 470);
         break;
     }
@@ -452,7 +452,7 @@ TEST_F(TViewWindowTest, DiagramsBuiltAnewAndRoutesAreDrawnThroughTheView)
     MakeADiagramWithARoute();
     Form->Undo1->trigger();
     EXPECT_EQ(Form->Painter.View(), View());
-    ASSERT_NE(Form->AStar, nullptr);
+    ASSERT_NE(Form->Document.Route(), nullptr);
     ExpectWholePainting();
 }
 
@@ -548,5 +548,5 @@ TEST_F(TViewWindowTest, AnExportThatCannotBeWrittenIsReported)
     EXPECT_EQ(Dialogs.Errors[0].rfind("Cannot save \"" + PathOf("file/picture.png") + "\": ", 0), 0u)
         << Dialogs.Errors[0];
     EXPECT_EQ(ReadBytes(PathOf("file")), "kept");
-    EXPECT_FALSE(Form->Modified);
+    EXPECT_FALSE(Form->Document.Modified());
 }

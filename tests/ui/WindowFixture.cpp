@@ -101,8 +101,8 @@ void TWindowTest::KeyClick(QWidget* Widget, int Key)
 std::string TWindowTest::MismatchWithPoints() const
 {
     TVoronoiDiagram Fresh;
-    for (const TPointRecord& P : Form->Points()) AddAndInsert(Fresh, P.X, P.Y);
-    const TVoronoiDiagram& Shown = *Form->Diagram;
+    for (const TPointRecord& P : Form->Document.Points()) AddAndInsert(Fresh, P.X, P.Y);
+    const TVoronoiDiagram& Shown = Form->Document.Diagram();
     if (Shown.Start) Fresh.Start = Fresh.Nodes.Add(std::make_unique<TUzel>(Shown.Start->X, Shown.Start->Y));
     if (Shown.Target) Fresh.Target = Fresh.Nodes.Add(std::make_unique<TUzel>(Shown.Target->X, Shown.Target->Y));
     if (Fresh.Start && Fresh.Target) Fresh.JoinStartTarget();
@@ -114,11 +114,16 @@ std::string TWindowTest::MismatchWithPoints() const
 TPoints TWindowTest::Generators() const
 {
     TPoints Points;
-    for (const auto& G : Form->Diagram->Generators) Points.emplace_back(G->X, G->Y);
+    for (const auto& G : Form->Document.Diagram().Generators) Points.emplace_back(G->X, G->Y);
     return Points;
 }
 
 std::string TWindowTest::PathOf(const std::string& Name) const
 {
     return Folder.filePath(QString::fromStdString(Name)).toStdString();
+}
+
+void TWindowTest::MarkSaved()
+{
+    Form->Document.Save(PathOf("saved.txt"), WriteBytes);
 }

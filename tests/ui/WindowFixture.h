@@ -70,4 +70,7 @@ protected:
     // differs.
     std::string MismatchWithPoints() const;
     std::string PathOf(const std::string& Name) const;
+    // Saves the document to a file of the folder, so that it is unmodified
+    // and nothing asks to save it.
+    void MarkSaved();
 };

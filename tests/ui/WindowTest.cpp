@@ -22,8 +22,8 @@ TEST_F(TWindowTest, StartsWithTheFrameInPointMode)
     EXPECT_EQ(Form->State, TWindowState{});
     EXPECT_TRUE(Form->SpeedButton1->isChecked());
     EXPECT_FALSE(Form->SpeedButton3->isChecked() || Form->SpeedButton4->isChecked());
-    EXPECT_FALSE(Form->Modified);
-    EXPECT_EQ(Form->AStar, nullptr);
+    EXPECT_FALSE(Form->Document.Modified());
+    EXPECT_EQ(Form->Document.Route(), nullptr);
     EXPECT_FALSE(Form->Undo1->isEnabled() || Form->Redo1->isEnabled() || Form->ClearRoute1->isEnabled());
     EXPECT_EQ(Form->PanelText(0), "Voronoi Diagram");
     EXPECT_EQ(Form->PanelText(1), "");
@@ -75,13 +75,13 @@ TEST_P(TSequenceTest, EndsInTheStateOfTheTable)
     EXPECT_EQ(Form->SpeedButton1->isChecked(), C.Tool == TTool::Point);
     EXPECT_EQ(Form->SpeedButton3->isChecked(), C.Tool == TTool::Start);
     EXPECT_EQ(Form->SpeedButton4->isChecked(), C.Tool == TTool::Target);
-    EXPECT_EQ(Form->Diagram->Start != nullptr, C.HasStart);
-    EXPECT_EQ(Form->Diagram->Target != nullptr, C.HasTarget);
-    EXPECT_EQ(Form->AStar != nullptr, C.HasStart && C.HasTarget);
+    EXPECT_EQ(Form->Document.Diagram().Start != nullptr, C.HasStart);
+    EXPECT_EQ(Form->Document.Diagram().Target != nullptr, C.HasTarget);
+    EXPECT_EQ(Form->Document.Route() != nullptr, C.HasStart && C.HasTarget);
     EXPECT_EQ(Form->ClearRoute1->isEnabled(), C.HasStart || C.HasTarget);
     EXPECT_EQ(Form->Undo1->isEnabled(), C.Undo);
     EXPECT_EQ(Form->Redo1->isEnabled(), C.Redo);
-    EXPECT_EQ(Form->Diagram->Generators.size(), 3 + C.Added);
+    EXPECT_EQ(Form->Document.Diagram().Generators.size(), 3 + C.Added);
     // Every control that the table leaves enabled does something: the
     // tools choose, Insert adds, Undo and Redo change the points, Clear
     // route takes out what is placed.
@@ -89,7 +89,7 @@ TEST_P(TSequenceTest, EndsInTheStateOfTheTable)
                 Form->SpeedButton4->isEnabled() && Form->SpeedButton5->isEnabled());
     // Placing Start or Target is no change to the points, and undoing every
     // change gives back the points of the fresh window.
-    EXPECT_EQ(Form->Modified, C.Added > 0);
+    EXPECT_EQ(Form->Document.Modified(), C.Added > 0);
     EXPECT_EQ(MismatchWithPoints(), "");
 }
 
@@ -125,14 +125,14 @@ TEST_F(TWindowTest, StartAndTargetAreNodesAtTheClickedPixels)
     Form->SpeedButton3->click();
     Click(120, 130);
     Click(400, 410);
-    ASSERT_NE(Form->Diagram->Start, nullptr);
-    ASSERT_NE(Form->Diagram->Target, nullptr);
-    EXPECT_EQ(Form->Diagram->Start->X, 120.0);
-    EXPECT_EQ(Form->Diagram->Start->Y, 130.0);
-    EXPECT_EQ(Form->Diagram->Target->X, 400.0);
-    EXPECT_EQ(Form->Diagram->Target->Y, 410.0);
-    EXPECT_EQ(Form->AStar->Start, Form->Diagram->Start);
-    EXPECT_EQ(Form->AStar->Target, Form->Diagram->Target);
+    ASSERT_NE(Form->Document.Diagram().Start, nullptr);
+    ASSERT_NE(Form->Document.Diagram().Target, nullptr);
+    EXPECT_EQ(Form->Document.Diagram().Start->X, 120.0);
+    EXPECT_EQ(Form->Document.Diagram().Start->Y, 130.0);
+    EXPECT_EQ(Form->Document.Diagram().Target->X, 400.0);
+    EXPECT_EQ(Form->Document.Diagram().Target->Y, 410.0);
+    EXPECT_EQ(Form->Document.Route()->Start, Form->Document.Diagram().Start);
+    EXPECT_EQ(Form->Document.Route()->Target, Form->Document.Diagram().Target);
 }
 
 // --- Buttons ---------------------------------------------------------------------------
@@ -142,7 +142,7 @@ TEST_F(TWindowTest, OnlyTheLeftButtonAddsAndTheRightOneDeletesTheGeneratorUnderI
     Click(100, 200, Qt::MiddleButton);
     Click(100, 200, Qt::RightButton);
     EXPECT_EQ(Generators(), FramePlus());
-    EXPECT_FALSE(Form->Modified);
+    EXPECT_FALSE(Form->Document.Modified());
 
     Click(100, 200);
     Click(100, 200);
@@ -160,9 +160,9 @@ TEST_F(TWindowTest, OnlyTheLeftButtonPlacesStartAndTarget)
 {
     Form->SpeedButton3->click();
     Click(100, 100, Qt::MiddleButton);
-    EXPECT_EQ(Form->Diagram->Start, nullptr);
+    EXPECT_EQ(Form->Document.Diagram().Start, nullptr);
     Click(100, 100);
-    EXPECT_NE(Form->Diagram->Start, nullptr);
+    EXPECT_NE(Form->Document.Diagram().Start, nullptr);
 }
 
 struct TInsertCase {
@@ -183,7 +183,7 @@ TEST_P(TInsertTest, AddsTheTypedPoint)
     Form->SpinEdit2->setValue(GetParam().Y);
     Form->SpeedButton5->click();
     EXPECT_EQ(Generators(), FramePlus({{GetParam().X, GetParam().Y}}));
-    EXPECT_TRUE(Form->Modified);
+    EXPECT_TRUE(Form->Document.Modified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Coordinates, TInsertTest,
@@ -216,7 +216,7 @@ TEST_F(TWindowTest, InsertWorksWithEveryTool)
     Form->SpinEdit2->setValue(300);
     Form->SpeedButton5->click();
     EXPECT_EQ(Generators(), FramePlus({{400, 300}}));
-    EXPECT_NE(Form->Diagram->Start, nullptr) << "Start stays where it was";
+    EXPECT_NE(Form->Document.Diagram().Start, nullptr) << "Start stays where it was";
 }
 
 TEST_F(TWindowTest, EnterInEitherEditInserts)
