@@ -4,11 +4,9 @@
 // generators of its bisector, on which end it is, and on the vertex its edge
 // starts at, so every way of building a diagram (one insertion at a time in
 // any order, or a whole set at once) puts it at the same bits.
-#include "ExactPredicates.h"
+#include "ExactKernel.h"
 
 namespace FarEnds {
-
-using ExactGeometry::TIntPoint;
 
 // The slope of a bisector; a vertical one has no finite slope.
 struct TSlope {

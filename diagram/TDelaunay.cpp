@@ -27,7 +27,7 @@ int Sign(Int128 Value)
 }
 
 // (A - O) . (B - O), exactly.
-Int128 Dot(const ExactGeometry::TIntPoint& O, const ExactGeometry::TIntPoint& A, const ExactGeometry::TIntPoint& B)
+Int128 Dot(const TIntPoint& O, const TIntPoint& A, const TIntPoint& B)
 {
     return (Int128(A.X) - O.X) * (Int128(B.X) - O.X) + (Int128(A.Y) - O.Y) * (Int128(B.Y) - O.Y);
 }
@@ -340,10 +340,10 @@ int TDelaunay::InCircle(std::uint32_t A, std::uint32_t B, std::uint32_t C, std::
     // Within +-2^29 every term stays below 2^124; beyond, the circle centre
     // decides: D is inside when it is nearer to the centre than A is.
     const auto Narrow = [](const TIntPoint& P) {
-        return std::llabs(P.X) <= ExactGeometry::NarrowLimit && std::llabs(P.Y) <= ExactGeometry::NarrowLimit;
+        return std::llabs(P.X) <= ExactKernel::NarrowLimit && std::llabs(P.Y) <= ExactKernel::NarrowLimit;
     };
     if (!(Narrow(Pa) && Narrow(Pb) && Narrow(Pc) && Narrow(Pd)))
-        return -ExactGeometry::CentreNearness(Pa, Pb, Pc, Pd, Pa);
+        return -ExactKernel::CentreNearness(Pa, Pb, Pc, Pd, Pa);
     const Int128 Ax = Int128(Pa.X) - Pd.X, Ay = Int128(Pa.Y) - Pd.Y;
     const Int128 Bx = Int128(Pb.X) - Pd.X, By = Int128(Pb.Y) - Pd.Y;
     const Int128 Cx = Int128(Pc.X) - Pd.X, Cy = Int128(Pc.Y) - Pd.Y;

@@ -2,7 +2,7 @@
 // clean-up of what the new cell covers.
 #include "UVoronoi.h"
 
-#include "ExactPredicates.h"
+#include "ExactKernel.h"
 #include "Messages.h"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ int NodeNearness(const TUzel* V, const THrana* E, const TGenerator* A, const TGe
 {
     const TNodeExact& Exact = V->Exact;
     if (Exact.Kind == TNodeKind::Vertex)
-        return ExactGeometry::CentreNearness(Exact.Sites[0], Exact.Sites[1], Exact.Sites[2], A, B);
+        return ExactKernel::CentreNearness(Exact.Sites[0], Exact.Sites[1], Exact.Sites[2], A, B);
     if (Exact.Kind == TNodeKind::Far && E->Generator1 && E->Generator2) return FarNearness(V, E, A, B);
     return PointNearness(V, A, B);
 }
@@ -108,8 +108,8 @@ std::unique_ptr<TPrusecik> TVoronoiDiagram::IntersectBisector(const TGenerator* 
     if (Side1 == Side2) return nullptr;
 
     const TGenerator* Across = E->Generator1 == N ? E->Generator2 : E->Generator1;
-    if (!Across || ExactGeometry::Orientation(G, N, Across) == 0) return nullptr;
-    const ExactGeometry::TCentre Centre = ExactGeometry::CircleCentre(G, N, Across);
+    if (!Across || ExactKernel::Orientation(G, N, Across) == 0) return nullptr;
+    const ExactKernel::TCentre Centre = ExactKernel::CircleCentre(G, N, Across);
     const TNodeExact Vertex{TNodeKind::Vertex, {G, N, Across}};
     return std::make_unique<TPrusecik>(E, Centre.X, Centre.Y, Vertex);
 }

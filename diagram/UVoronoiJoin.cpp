@@ -16,7 +16,7 @@
 // can move them or edit generators without rebuilding the diagram.
 #include "UVoronoi.h"
 
-#include "ExactPredicates.h"
+#include "ExactKernel.h"
 
 #include <algorithm>
 #include <array>
@@ -143,8 +143,8 @@ bool CrossingOnBisector(const THrana* E, const TUzel* P1, const TUzel* P2, doubl
     const Int128 Den = 2 * (Dx * Wx + Dy * Wy);
     if (Den == 0) return false;
     const Int128 Num = C - 2 * (Ax * Wx + Ay * Wy);
-    X = ExactGeometry::RoundQuotient(Ax * Den + Num * Dx, Den);
-    Y = ExactGeometry::RoundQuotient(Ay * Den + Num * Dy, Den);
+    X = ExactKernel::RoundQuotient(Ax * Den + Num * Dx, Den);
+    Y = ExactKernel::RoundQuotient(Ay * Den + Num * Dy, Den);
     return true;
 }
 

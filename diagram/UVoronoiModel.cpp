@@ -2,7 +2,7 @@
 #include "UVoronoi.h"
 
 #include "Canvas.h"
-#include "ExactPredicates.h"
+#include "ExactKernel.h"
 #include "Messages.h"
 
 #include <algorithm>
@@ -43,8 +43,8 @@ bool SamePoint(const TNodeExact& A, const TNodeExact& B)
     // needs no generator's coordinates.
     const auto OnA = [&A](const TGenerator* G) { return A.Sites[0] == G || A.Sites[1] == G || A.Sites[2] == G; };
     if (OnA(B.Sites[0]) && OnA(B.Sites[1]) && OnA(B.Sites[2])) return true;
-    using ExactGeometry::PointOf;
-    return ExactGeometry::SameCentre(PointOf(A.Sites[0]), PointOf(A.Sites[1]), PointOf(A.Sites[2]),
+    using ExactKernel::PointOf;
+    return ExactKernel::SameCentre(PointOf(A.Sites[0]), PointOf(A.Sites[1]), PointOf(A.Sites[2]),
                                      PointOf(B.Sites[0]), PointOf(B.Sites[1]), PointOf(B.Sites[2]));
 }
 

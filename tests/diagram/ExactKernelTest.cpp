@@ -1,5 +1,5 @@
 // The exact decisions against a plain rational reference.
-#include "ExactPredicates.h"
+#include "ExactKernel.h"
 #include "UUzelGeneratorHrana.h"
 
 #include <gmpxx.h>
@@ -62,7 +62,7 @@ int ReferenceNearness(const TGenerator& S0, const TGenerator& S1, const TGenerat
 
 } // namespace
 
-TEST(ExactPredicates, RoundQuotientIsCorrectlyRounded)
+TEST(ExactKernel, RoundQuotientIsCorrectlyRounded)
 {
     std::mt19937_64 Random(7);
     for (int I = 0; I < 20000; ++I) {
@@ -73,15 +73,15 @@ TEST(ExactPredicates, RoundQuotientIsCorrectlyRounded)
         if (Den == 0) Den = 1;
         if (Random() % 2) Num = -Num;
         if (Random() % 2) Den = -Den;
-        const double Value = ExactGeometry::RoundQuotient(Num, Den);
+        const double Value = ExactKernel::RoundQuotient(Num, Den);
         ASSERT_TRUE(IsNearest(Value, Num, Den)) << "case " << I;
-        ASSERT_EQ(ExactGeometry::RoundQuotientExactly(Num, Den), Value) << "case " << I;
+        ASSERT_EQ(ExactKernel::RoundQuotientExactly(Num, Den), Value) << "case " << I;
     }
 }
 
 // Quotients a hair from halfway between two doubles, where a quick
 // approximation cannot tell which way to round.
-TEST(ExactPredicates, RoundQuotientNearHalfwayPoints)
+TEST(ExactKernel, RoundQuotientNearHalfwayPoints)
 {
     std::mt19937_64 Random(8);
     for (int I = 0; I < 20000; ++I) {
@@ -90,23 +90,23 @@ TEST(ExactPredicates, RoundQuotientNearHalfwayPoints)
         // doubles once divided by Den, then nudged by a few units.
         const Int128 Half = Int128((Random() >> 10) | 1) | (Int128(1) << 53);
         const Int128 Num = Half * Den + static_cast<Int128>(Random() % 7) - 3;
-        const double Value = ExactGeometry::RoundQuotient(Num, 2 * Den);
+        const double Value = ExactKernel::RoundQuotient(Num, 2 * Den);
         ASSERT_TRUE(IsNearest(Value, Num, 2 * Den)) << "case " << I;
     }
 }
 
-TEST(ExactPredicates, RoundQuotientBreaksTiesToEven)
+TEST(ExactKernel, RoundQuotientBreaksTiesToEven)
 {
     const Int128 Two53 = Int128(1) << 53;
     // Halfway between 2^53 and 2^53 + 2, and between 2^53 + 2 and 2^53 + 4.
-    EXPECT_EQ(ExactGeometry::RoundQuotient(2 * Two53 + 2, 2), 9007199254740992.0);
-    EXPECT_EQ(ExactGeometry::RoundQuotient(2 * Two53 + 6, 2), 9007199254740996.0);
-    EXPECT_EQ(ExactGeometry::RoundQuotient(-3, 2), -1.5);
-    EXPECT_EQ(ExactGeometry::RoundQuotient(1, 3), 1.0 / 3.0);
-    EXPECT_EQ(ExactGeometry::RoundQuotient(0, -5), 0.0);
+    EXPECT_EQ(ExactKernel::RoundQuotient(2 * Two53 + 2, 2), 9007199254740992.0);
+    EXPECT_EQ(ExactKernel::RoundQuotient(2 * Two53 + 6, 2), 9007199254740996.0);
+    EXPECT_EQ(ExactKernel::RoundQuotient(-3, 2), -1.5);
+    EXPECT_EQ(ExactKernel::RoundQuotient(1, 3), 1.0 / 3.0);
+    EXPECT_EQ(ExactKernel::RoundQuotient(0, -5), 0.0);
 }
 
-TEST(ExactPredicates, NearnessOfACircleCentreMatchesRationals)
+TEST(ExactKernel, NearnessOfACircleCentreMatchesRationals)
 {
     std::mt19937_64 Random(11);
     for (std::int64_t Range : {std::int64_t{1000}, std::int64_t{1} << 29, std::int64_t{2147483647}}) {
@@ -115,38 +115,38 @@ TEST(ExactPredicates, NearnessOfACircleCentreMatchesRationals)
             TGenerator S0(Coordinate(Random), Coordinate(Random));
             TGenerator S1(Coordinate(Random), Coordinate(Random));
             TGenerator S2(Coordinate(Random), Coordinate(Random));
-            if (ExactGeometry::Orientation(&S0, &S1, &S2) == 0) continue;
+            if (ExactKernel::Orientation(&S0, &S1, &S2) == 0) continue;
             TGenerator A(Coordinate(Random), Coordinate(Random));
             // Every other case lies exactly on the circle: B is S1.
             TGenerator B(I % 2 ? S1.X : Coordinate(Random), I % 2 ? S1.Y : Coordinate(Random));
-            ASSERT_EQ(ExactGeometry::CentreNearness(&S0, &S1, &S2, &A, &B), ReferenceNearness(S0, S1, S2, A, B))
+            ASSERT_EQ(ExactKernel::CentreNearness(&S0, &S1, &S2, &A, &B), ReferenceNearness(S0, S1, S2, A, B))
                 << "range " << static_cast<long>(Range) << " case " << I;
-            ASSERT_EQ(ExactGeometry::CentreNearness(&S0, &S1, &S2, &S2, &S1), 0);
+            ASSERT_EQ(ExactKernel::CentreNearness(&S0, &S1, &S2, &S2, &S1), 0);
         }
     }
 }
 
 // The same vertex from any three of its cocircular generators has the same
 // bits: that is what lets nodes be shared by exact equality.
-TEST(ExactPredicates, CircleCentreIsTheSameFromAnyThreeCocircularGenerators)
+TEST(ExactKernel, CircleCentreIsTheSameFromAnyThreeCocircularGenerators)
 {
     std::vector<std::unique_ptr<TGenerator>> OnCircle;
     for (int X = -65; X <= 65; ++X)
         for (int Y = -65; Y <= 65; ++Y)
             if (X * X + Y * Y == 65 * 65) OnCircle.push_back(std::make_unique<TGenerator>(X * 7 + 3, Y * 7 + 1));
     ASSERT_GT(OnCircle.size(), 8u);
-    const ExactGeometry::TCentre First =
-        ExactGeometry::CircleCentre(OnCircle[0].get(), OnCircle[1].get(), OnCircle[2].get());
+    const ExactKernel::TCentre First =
+        ExactKernel::CircleCentre(OnCircle[0].get(), OnCircle[1].get(), OnCircle[2].get());
     for (std::size_t I = 0; I + 2 < OnCircle.size(); ++I) {
-        const ExactGeometry::TCentre C =
-            ExactGeometry::CircleCentre(OnCircle[I + 2].get(), OnCircle[I].get(), OnCircle[I + 1].get());
+        const ExactKernel::TCentre C =
+            ExactKernel::CircleCentre(OnCircle[I + 2].get(), OnCircle[I].get(), OnCircle[I + 1].get());
         EXPECT_EQ(C.X, First.X);
         EXPECT_EQ(C.Y, First.Y);
     }
     // The circle through (0, 0), (3, 1) and (1, 5) is centred at (6/7, 17/7),
     // which one correctly rounded division gives too.
     TGenerator O(0, 0), A(3, 1), B(1, 5);
-    const ExactGeometry::TCentre C = ExactGeometry::CircleCentre(&O, &A, &B);
+    const ExactKernel::TCentre C = ExactKernel::CircleCentre(&O, &A, &B);
     EXPECT_EQ(C.X, 6.0 / 7.0);
     EXPECT_EQ(C.Y, 17.0 / 7.0);
 }

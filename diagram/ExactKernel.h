@@ -10,18 +10,21 @@
 // The nearness of a circle centre needs up to 132 bits: __int128 serves
 // while every coordinate lies within +-2^29 (all the window's own points
 // do), and GMP integers take over beyond that.
+#include <compare>
 #include <cstdint>
 
 class TGenerator;
 
-namespace ExactGeometry {
-
-// A point with integer coordinates of the signed 32-bit range: a
-// generator's position.
+// A point with integer coordinates: a generator's position, or a whole
+// pixel such as Start and Target.
 struct TIntPoint {
     std::int64_t X;
     std::int64_t Y;
+    auto operator<=>(const TIntPoint&) const = default;
 };
+
+namespace ExactKernel {
+
 TIntPoint PointOf(const TGenerator* G);
 
 // Largest coordinate magnitude for which the nearness test stays in 128 bits.
@@ -63,4 +66,4 @@ double RoundQuotient(__int128 Numerator, __int128 Denominator);
 // The same by long division alone, for checking the quick way above.
 double RoundQuotientExactly(__int128 Numerator, __int128 Denominator);
 
-} // namespace ExactGeometry
+} // namespace ExactKernel

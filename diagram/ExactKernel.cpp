@@ -1,4 +1,4 @@
-#include "ExactPredicates.h"
+#include "ExactKernel.h"
 
 #include "UUzelGeneratorHrana.h"
 
@@ -9,7 +9,7 @@
 #include <optional>
 #include <cstdlib>
 
-namespace ExactGeometry {
+namespace ExactKernel {
 
 namespace {
 
@@ -226,4 +226,4 @@ double RoundQuotientExactly(Int128 Numerator, Int128 Denominator)
     return Negative ? -Value : Value;
 }
 
-} // namespace ExactGeometry
+} // namespace ExactKernel
