@@ -105,13 +105,31 @@ int Orientation(const TGenerator* A, const TGenerator* B, const TGenerator* C)
     return Orientation(PointOf(A), PointOf(B), PointOf(C));
 }
 
-int Orientation(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C)
+int OrientationExactly(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C)
 {
     const Int128 Bx = Int128(B.X) - A.X;
     const Int128 By = Int128(B.Y) - A.Y;
     const Int128 Cx = Int128(C.X) - A.X;
     const Int128 Cy = Int128(C.Y) - A.Y;
     return Sign(Bx * Cy - By * Cx);
+}
+
+int InCircleExactly(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C, const TIntPoint& D)
+{
+    // Within +-2^29 every term stays below 2^124; beyond, the circle centre
+    // decides: D is inside when it is nearer to the centre than A is.
+    if (!(Narrow(A) && Narrow(B) && Narrow(C) && Narrow(D))) return -CentreNearness(A, B, C, D, A);
+    const Int128 Ax = Int128(A.X) - D.X, Ay = Int128(A.Y) - D.Y;
+    const Int128 Bx = Int128(B.X) - D.X, By = Int128(B.Y) - D.Y;
+    const Int128 Cx = Int128(C.X) - D.X, Cy = Int128(C.Y) - D.Y;
+    const Int128 Exact = (Ax * Ax + Ay * Ay) * (Bx * Cy - Cx * By) + (Bx * Bx + By * By) * (Cx * Ay - Ax * Cy) +
+                         (Cx * Cx + Cy * Cy) * (Ax * By - Bx * Ay);
+    return Sign(Exact);
+}
+
+int DotSign(const TIntPoint& O, const TIntPoint& A, const TIntPoint& B)
+{
+    return Sign((Int128(A.X) - O.X) * (Int128(B.X) - O.X) + (Int128(A.Y) - O.Y) * (Int128(B.Y) - O.Y));
 }
 
 int CentreNearness(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2, const TGenerator* A,

@@ -10,6 +10,7 @@
 // The nearness of a circle centre needs up to 132 bits: __int128 serves
 // while every coordinate lies within +-2^29 (all the window's own points
 // do), and GMP integers take over beyond that.
+#include <cmath>
 #include <compare>
 #include <cstdint>
 
@@ -33,7 +34,19 @@ constexpr std::int64_t NarrowLimit = std::int64_t{1} << 29;
 // Sign of the cross product (B - A) x (C - A): positive when A, B, C turn
 // counter-clockwise in a y-up frame, 0 when they lie on one line.
 int Orientation(const TGenerator* A, const TGenerator* B, const TGenerator* C);
-int Orientation(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C);
+inline int Orientation(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C);
+// The same on integers alone, for when the quick filter cannot tell.
+int OrientationExactly(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C);
+
+// Positive when D lies strictly inside the circle through A, B and C, which
+// turn counter-clockwise; 0 on it, negative outside.
+inline int InCircle(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C, const TIntPoint& D);
+// The same on integers alone, for when the quick filter cannot tell.
+int InCircleExactly(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C, const TIntPoint& D);
+
+// Sign of the dot product (A - O) . (B - O): positive when A and B lie on
+// the same side of the line through O across the direction to A.
+int DotSign(const TIntPoint& O, const TIntPoint& A, const TIntPoint& B);
 
 // Sign of |V - A|^2 - |V - B|^2, where V is the centre of the circle through
 // S0, S1 and S2 (which must not lie on one line): negative when V is
@@ -65,5 +78,62 @@ TCentre CircleCentre(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& 
 double RoundQuotient(__int128 Numerator, __int128 Denominator);
 // The same by long division alone, for checking the quick way above.
 double RoundQuotientExactly(__int128 Numerator, __int128 Denominator);
+
+// --- The quick filters --------------------------------------------------
+// A whole set's triangulation asks these millions of times, so they are
+// inline: doubles decide whenever the rounding error cannot change the
+// sign, integers otherwise. The bounds are those of the classic adaptive
+// predicates; coordinates within +-2^53 are exact in a double, so they hold.
+
+namespace Filter {
+
+// Half a unit in the last place of a double.
+constexpr double Epsilon = 0x1p-53;
+constexpr double OrientBound = (3.0 + 16.0 * Epsilon) * Epsilon;
+constexpr double InCircleBound = (10.0 + 96.0 * Epsilon) * Epsilon;
+
+inline double Real(std::int64_t Value)
+{
+    return static_cast<double>(Value);
+}
+
+} // namespace Filter
+
+inline int Orientation(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C)
+{
+    using Filter::Real;
+    const double Left = (Real(A.X) - Real(C.X)) * (Real(B.Y) - Real(C.Y));
+    const double Right = (Real(A.Y) - Real(C.Y)) * (Real(B.X) - Real(C.X));
+    const double Determinant = Left - Right;
+    const double Bound = Filter::OrientBound * (std::fabs(Left) + std::fabs(Right));
+    if (Determinant > Bound) return 1;
+    if (-Determinant > Bound) return -1;
+    return OrientationExactly(A, B, C);
+}
+
+inline int InCircle(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C, const TIntPoint& D)
+{
+    using Filter::Real;
+    const double Adx = Real(A.X) - Real(D.X);
+    const double Ady = Real(A.Y) - Real(D.Y);
+    const double Bdx = Real(B.X) - Real(D.X);
+    const double Bdy = Real(B.Y) - Real(D.Y);
+    const double Cdx = Real(C.X) - Real(D.X);
+    const double Cdy = Real(C.Y) - Real(D.Y);
+    const double BdxCdy = Bdx * Cdy, CdxBdy = Cdx * Bdy;
+    const double CdxAdy = Cdx * Ady, AdxCdy = Adx * Cdy;
+    const double AdxBdy = Adx * Bdy, BdxAdy = Bdx * Ady;
+    const double ALift = Adx * Adx + Ady * Ady;
+    const double BLift = Bdx * Bdx + Bdy * Bdy;
+    const double CLift = Cdx * Cdx + Cdy * Cdy;
+    const double Determinant = ALift * (BdxCdy - CdxBdy) + BLift * (CdxAdy - AdxCdy) + CLift * (AdxBdy - BdxAdy);
+    const double Permanent = (std::fabs(BdxCdy) + std::fabs(CdxBdy)) * ALift +
+                             (std::fabs(CdxAdy) + std::fabs(AdxCdy)) * BLift +
+                             (std::fabs(AdxBdy) + std::fabs(BdxAdy)) * CLift;
+    const double Bound = Filter::InCircleBound * Permanent;
+    if (Determinant > Bound) return 1;
+    if (-Determinant > Bound) return -1;
+    return InCircleExactly(A, B, C, D);
+}
 
 } // namespace ExactKernel
