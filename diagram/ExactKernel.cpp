@@ -168,12 +168,12 @@ int Nearness(const TGenerator* P, const TGenerator* A, const TGenerator* B)
     return Sign(Ax * Ax + Ay * Ay - Bx * Bx - By * By);
 }
 
-TCentre CircleCentre(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2)
+TRealPoint CircleCentre(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2)
 {
     return CircleCentre(PointOf(S0), PointOf(S1), PointOf(S2));
 }
 
-TCentre CircleCentre(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2)
+TRealPoint CircleCentre(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2)
 {
     const TCentreFraction<Int128> V = CentreFraction<Int128>(S0, S1, S2);
     // S0 + P / Q as one fraction, so that the sum is rounded only once.

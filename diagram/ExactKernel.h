@@ -24,6 +24,12 @@ struct TIntPoint {
     auto operator<=>(const TIntPoint&) const = default;
 };
 
+// A point in doubles: a node's position, or an exact point rounded.
+struct TRealPoint {
+    double X;
+    double Y;
+};
+
 namespace ExactKernel {
 
 TIntPoint PointOf(const TGenerator* G);
@@ -66,18 +72,56 @@ int Nearness(const TGenerator* P, const TGenerator* A, const TGenerator* B);
 
 // The centre of the circle through S0, S1 and S2 (not on one line), each
 // coordinate the exact value rounded to the nearest double, ties to even.
-struct TCentre {
-    double X;
-    double Y;
-};
-TCentre CircleCentre(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2);
-TCentre CircleCentre(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2);
+TRealPoint CircleCentre(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2);
+TRealPoint CircleCentre(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2);
 
 // Numerator / Denominator rounded to the nearest double, ties to even.
 // Denominator must not be 0 and must lie below 2^72 in magnitude.
 double RoundQuotient(__int128 Numerator, __int128 Denominator);
 // The same by long division alone, for checking the quick way above.
 double RoundQuotientExactly(__int128 Numerator, __int128 Denominator);
+
+// --- Far ends -------------------------------------------------------------
+// Where the unbounded edges of a diagram end: far nodes, which stand for the
+// point at infinity along a bisector. A far end depends only on the two
+// generators of its bisector, on which end it is, and on the vertex its edge
+// starts at, so every way of building a diagram (one insertion at a time in
+// any order, or a whole set at once) puts it at the same bits.
+
+// Far nodes lie at least this far out, beyond the signed 32-bit square that
+// holds every generator, Start and Target.
+constexpr double FarReach = 1.0e10;
+
+// The slope of a bisector; a vertical one has no finite slope.
+struct TSlope {
+    bool Vertical;
+    double K;
+};
+
+// The two ends of the whole bisector of A and B: End A towards +x (+y when
+// the bisector is vertical), End B the other way.
+struct TLineEnds {
+    TRealPoint A;
+    TRealPoint B;
+};
+
+TSlope BisectorSlope(const TIntPoint& A, const TIntPoint& B);
+
+// Both ends of the bisector of A and B, placed from the generators'
+// midpoint.
+TLineEnds LineEnds(const TIntPoint& A, const TIntPoint& B);
+
+// The far end of the bisector of A and B at its A end or its B end, for an
+// edge that starts at From (nil for a whole line).
+TRealPoint FarEndOf(const TIntPoint& A, const TIntPoint& B, bool EndA, const TRealPoint* From);
+
+// Whether the far end A of the bisector of A and B lies in C's half of it,
+// decided on integers. A tie counts for C.
+bool FarEndALiesTowards(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C);
+
+// The far end of the ray of the bisector of A and B from Vertex, running
+// away from the generator Away.
+TRealPoint RayEnd(const TIntPoint& A, const TIntPoint& B, const TRealPoint& Vertex, const TIntPoint& Away);
 
 // --- The quick filters --------------------------------------------------
 // A whole set's triangulation asks these millions of times, so they are

@@ -109,7 +109,7 @@ std::unique_ptr<TPrusecik> TVoronoiDiagram::IntersectBisector(const TGenerator* 
 
     const TGenerator* Across = E->Generator1 == N ? E->Generator2 : E->Generator1;
     if (!Across || ExactKernel::Orientation(G, N, Across) == 0) return nullptr;
-    const ExactKernel::TCentre Centre = ExactKernel::CircleCentre(G, N, Across);
+    const TRealPoint Centre = ExactKernel::CircleCentre(G, N, Across);
     const TNodeExact Vertex{TNodeKind::Vertex, {G, N, Across}};
     return std::make_unique<TPrusecik>(E, Centre.X, Centre.Y, Vertex);
 }

@@ -135,10 +135,9 @@ TEST(ExactKernel, CircleCentreIsTheSameFromAnyThreeCocircularGenerators)
         for (int Y = -65; Y <= 65; ++Y)
             if (X * X + Y * Y == 65 * 65) OnCircle.push_back(std::make_unique<TGenerator>(X * 7 + 3, Y * 7 + 1));
     ASSERT_GT(OnCircle.size(), 8u);
-    const ExactKernel::TCentre First =
-        ExactKernel::CircleCentre(OnCircle[0].get(), OnCircle[1].get(), OnCircle[2].get());
+    const TRealPoint First = ExactKernel::CircleCentre(OnCircle[0].get(), OnCircle[1].get(), OnCircle[2].get());
     for (std::size_t I = 0; I + 2 < OnCircle.size(); ++I) {
-        const ExactKernel::TCentre C =
+        const TRealPoint C =
             ExactKernel::CircleCentre(OnCircle[I + 2].get(), OnCircle[I].get(), OnCircle[I + 1].get());
         EXPECT_EQ(C.X, First.X);
         EXPECT_EQ(C.Y, First.Y);
@@ -146,7 +145,7 @@ TEST(ExactKernel, CircleCentreIsTheSameFromAnyThreeCocircularGenerators)
     // The circle through (0, 0), (3, 1) and (1, 5) is centred at (6/7, 17/7),
     // which one correctly rounded division gives too.
     TGenerator O(0, 0), A(3, 1), B(1, 5);
-    const ExactKernel::TCentre C = ExactKernel::CircleCentre(&O, &A, &B);
+    const TRealPoint C = ExactKernel::CircleCentre(&O, &A, &B);
     EXPECT_EQ(C.X, 6.0 / 7.0);
     EXPECT_EQ(C.Y, 17.0 / 7.0);
 }

@@ -52,7 +52,7 @@ public:
 
     std::unique_ptr<TUzel> Vertex(int A, int B, int C) const
     {
-        const ExactKernel::TCentre Centre = ExactKernel::CircleCentre(G[A], G[B], G[C]);
+        const TRealPoint Centre = ExactKernel::CircleCentre(G[A], G[B], G[C]);
         return std::make_unique<TUzel>(Centre.X, Centre.Y, TNodeExact{TNodeKind::Vertex, {G[A], G[B], G[C]}});
     }
 

@@ -1,10 +1,9 @@
-#include "FarEnds.h"
-
-#include "UVoronoi.h"
+// Far ends: where the unbounded edges end.
+#include "ExactKernel.h"
 
 #include <cmath>
 
-namespace FarEnds {
+namespace ExactKernel {
 
 namespace {
 
@@ -73,7 +72,7 @@ TLineEnds LineEnds(const TIntPoint& A, const TIntPoint& B)
     return EndsFromMidpoint(BisectorSlope(A, B), A, B);
 }
 
-TPoint FarEndOf(const TIntPoint& A, const TIntPoint& B, bool EndA, const TPoint* From)
+TRealPoint FarEndOf(const TIntPoint& A, const TIntPoint& B, bool EndA, const TRealPoint* From)
 {
     // Placed from the generators' midpoint, which is exact, the far end
     // keeps the edge's direction to the last bit that a double holds. Only
@@ -82,7 +81,7 @@ TPoint FarEndOf(const TIntPoint& A, const TIntPoint& B, bool EndA, const TPoint*
     // still lies past it.
     const TSlope K = BisectorSlope(A, B);
     const TLineEnds FromMidpoint = EndsFromMidpoint(K, A, B);
-    const TPoint& End = EndA ? FromMidpoint.A : FromMidpoint.B;
+    const TRealPoint& End = EndA ? FromMidpoint.A : FromMidpoint.B;
     if (!From) return End;
     const double Ahead = K.Vertical ? End.Y - From->Y : End.X - From->X;
     if (EndA ? Ahead > 0.0 : Ahead < 0.0) return End;
@@ -110,9 +109,9 @@ bool FarEndALiesTowards(const TIntPoint& A, const TIntPoint& B, const TIntPoint&
     return Dx * (Int128(C.X) - A.X) + Dy * (Int128(C.Y) - A.Y) >= 0;
 }
 
-TPoint RayEnd(const TIntPoint& A, const TIntPoint& B, const TPoint& Vertex, const TIntPoint& Away)
+TRealPoint RayEnd(const TIntPoint& A, const TIntPoint& B, const TRealPoint& Vertex, const TIntPoint& Away)
 {
     return FarEndOf(A, B, !FarEndALiesTowards(A, B, Away), &Vertex);
 }
 
-} // namespace FarEnds
+} // namespace ExactKernel
