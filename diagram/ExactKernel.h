@@ -123,6 +123,12 @@ bool FarEndALiesTowards(const TIntPoint& A, const TIntPoint& B, const TIntPoint&
 // away from the generator Away.
 TRealPoint RayEnd(const TIntPoint& A, const TIntPoint& B, const TRealPoint& Vertex, const TIntPoint& Away);
 
+// Sign of |V - A|^2 - |V - B|^2 for the far end V of the bisector of P1 and
+// P2 that lies at infinity on the Direction side: 1 towards the
+// perpendicular (P1.Y - P2.Y, P2.X - P1.X), -1 the other way.
+int FarEndNearness(const TIntPoint& P1, const TIntPoint& P2, int Direction, const TIntPoint& A,
+                   const TIntPoint& B);
+
 // --- The quick filters --------------------------------------------------
 // A whole set's triangulation asks these millions of times, so they are
 // inline: doubles decide whenever the rounding error cannot change the

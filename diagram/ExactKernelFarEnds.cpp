@@ -9,6 +9,11 @@ namespace {
 
 using Int128 = __int128;
 
+int Sign(Int128 Value)
+{
+    return (Value > 0) - (Value < 0);
+}
+
 // How far the far ends of a bisector lie from its reference coordinate R:
 // in x, or in y for a vertical bisector. Generators, Start and Target all lie
 // in the signed 32-bit square, while R may be a vertex far outside it; an end
@@ -112,6 +117,26 @@ bool FarEndALiesTowards(const TIntPoint& A, const TIntPoint& B, const TIntPoint&
 TRealPoint RayEnd(const TIntPoint& A, const TIntPoint& B, const TRealPoint& Vertex, const TIntPoint& Away)
 {
     return FarEndOf(A, B, !FarEndALiesTowards(A, B, Away), &Vertex);
+}
+
+// Along the direction d, |V - A|^2 - |V - B|^2 grows like 2 t d.(B - A),
+// so its sign at infinity is that of d.(B - A); where that is 0 the
+// difference is the same all along, and the midpoint of P1 and P2 (doubled,
+// to stay whole) tells it.
+int FarEndNearness(const TIntPoint& P1, const TIntPoint& P2, int Direction, const TIntPoint& A,
+                   const TIntPoint& B)
+{
+    const Int128 Rx = -(Int128(P2.Y) - P1.Y);
+    const Int128 Ry = Int128(P2.X) - P1.X;
+    const Int128 Slope = Rx * (Int128(B.X) - A.X) + Ry * (Int128(B.Y) - A.Y);
+    if (Slope != 0) return Direction * Sign(Slope);
+    const Int128 Mx = Int128(P1.X) + P2.X;
+    const Int128 My = Int128(P1.Y) + P2.Y;
+    const Int128 Ax = Mx - 2 * Int128(A.X);
+    const Int128 Ay = My - 2 * Int128(A.Y);
+    const Int128 Bx = Mx - 2 * Int128(B.X);
+    const Int128 By = My - 2 * Int128(B.Y);
+    return Sign(Ax * Ax + Ay * Ay - Bx * Bx - By * By);
 }
 
 } // namespace ExactKernel

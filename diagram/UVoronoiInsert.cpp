@@ -15,13 +15,6 @@ namespace {
 // MessageForm.h).
 const char* const MoreCrossingsText = "Chyba,nasel jsem vice pruseciku";
 
-using Int128 = __int128;
-
-int Sign(Int128 Value)
-{
-    return (Value > 0) - (Value < 0);
-}
-
 // Only Start, Target and their joining crossings are known by coordinates
 // alone; the insertion never meets them in a diagram it keeps up to date.
 int PointNearness(const TUzel* V, const TGenerator* A, const TGenerator* B)
@@ -35,29 +28,20 @@ int PointNearness(const TUzel* V, const TGenerator* A, const TGenerator* B)
 }
 
 // A far node stands for the point at infinity along its edge, the bisector
-// of the edge's generators P1 and P2: along the direction d, the difference
-// |V - A|^2 - |V - B|^2 grows like 2 t d.(B - A).
+// of the edge's generators P1 and P2; which way it lies from the edge's
+// other end is plain, as it lies FarReach away.
 int FarNearness(const TUzel* V, const THrana* E, const TGenerator* A, const TGenerator* B)
 {
+    using ExactKernel::PointOf;
     const TGenerator* P1 = E->Generator1;
     const TGenerator* P2 = E->Generator2;
     const TUzel* Other = E->Node1 == V ? E->Node2 : E->Node1;
-    const Int128 Rx = -(Int128(P2->Y) - P1->Y);
-    const Int128 Ry = Int128(P2->X) - P1->X;
-    // The far node lies 1.0e7 away along the edge, so its side is plain.
-    const double Along = (V->X - Other->X) * static_cast<double>(Rx) + (V->Y - Other->Y) * static_cast<double>(Ry);
+    const double Rx = static_cast<double>(P1->Y - P2->Y);
+    const double Ry = static_cast<double>(P2->X - P1->X);
+    const double Along = (V->X - Other->X) * Rx + (V->Y - Other->Y) * Ry;
     const int Direction = (Along > 0) - (Along < 0);
     if (Direction == 0) return PointNearness(V, A, B);
-    const Int128 Slope = Rx * (Int128(B->X) - A->X) + Ry * (Int128(B->Y) - A->Y);
-    if (Slope != 0) return Direction * Sign(Slope);
-    // Constant along the edge: take it at the midpoint of P1 and P2.
-    const Int128 Mx = Int128(P1->X) + P2->X;
-    const Int128 My = Int128(P1->Y) + P2->Y;
-    const Int128 Ax = Mx - 2 * Int128(A->X);
-    const Int128 Ay = My - 2 * Int128(A->Y);
-    const Int128 Bx = Mx - 2 * Int128(B->X);
-    const Int128 By = My - 2 * Int128(B->Y);
-    return Sign(Ax * Ax + Ay * Ay - Bx * Bx - By * By);
+    return ExactKernel::FarEndNearness(PointOf(P1), PointOf(P2), Direction, PointOf(A), PointOf(B));
 }
 
 // Sign of |V - A|^2 - |V - B|^2 for the exact point that node V, an end of
@@ -257,9 +241,8 @@ TGenerator* TVoronoiDiagram::LineNeighbourBeyond(const TGenerator* G, const TGen
     for (const THrana* E : N->Edges) {
         TGenerator* Other = E->Generator1 == N ? E->Generator2 : E->Generator1;
         if (!Other || Other == G) continue;
-        const Int128 Along =
-            (Int128(Other->X) - N->X) * (Int128(G->X) - N->X) + (Int128(Other->Y) - N->Y) * (Int128(G->Y) - N->Y);
-        if (Along > 0) return Other;
+        if (ExactKernel::DotSign(ExactKernel::PointOf(N), ExactKernel::PointOf(Other), ExactKernel::PointOf(G)) > 0)
+            return Other;
     }
     return nullptr;
 }
