@@ -159,12 +159,12 @@ bool SameCentre(const TIntPoint& A0, const TIntPoint& A1, const TIntPoint& A2, c
     return CentreNearness(A0, A1, A2, B0, B1) == 0 && CentreNearness(A0, A1, A2, B1, B2) == 0;
 }
 
-int Nearness(const TGenerator* P, const TGenerator* A, const TGenerator* B)
+int Nearness(const TIntPoint& P, const TIntPoint& A, const TIntPoint& B)
 {
-    const Int128 Ax = Int128(A->X) - P->X;
-    const Int128 Ay = Int128(A->Y) - P->Y;
-    const Int128 Bx = Int128(B->X) - P->X;
-    const Int128 By = Int128(B->Y) - P->Y;
+    const Int128 Ax = Int128(A.X) - P.X;
+    const Int128 Ay = Int128(A.Y) - P.Y;
+    const Int128 Bx = Int128(B.X) - P.X;
+    const Int128 By = Int128(B.Y) - P.Y;
     return Sign(Ax * Ax + Ay * Ay - Bx * Bx - By * By);
 }
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <optional>
 
 class TGenerator;
 
@@ -67,8 +68,8 @@ int CentreNearness(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2
 bool SameCentre(const TIntPoint& A0, const TIntPoint& A1, const TIntPoint& A2, const TIntPoint& B0,
                 const TIntPoint& B1, const TIntPoint& B2);
 
-// Sign of |A - P|^2 - |B - P|^2 for generators P, A and B.
-int Nearness(const TGenerator* P, const TGenerator* A, const TGenerator* B);
+// Sign of |A - P|^2 - |B - P|^2: negative when P is strictly nearer to A.
+int Nearness(const TIntPoint& P, const TIntPoint& A, const TIntPoint& B);
 
 // The centre of the circle through S0, S1 and S2 (not on one line), each
 // coordinate the exact value rounded to the nearest double, ties to even.
@@ -128,6 +129,40 @@ TRealPoint RayEnd(const TIntPoint& A, const TIntPoint& B, const TRealPoint& Vert
 // perpendicular (P1.Y - P2.Y, P2.X - P1.X), -1 the other way.
 int FarEndNearness(const TIntPoint& P1, const TIntPoint& P2, int Direction, const TIntPoint& A,
                    const TIntPoint& B);
+
+// --- Crossings ------------------------------------------------------------
+// Joining Start and Target: where their segment meets an edge of the
+// diagram. Rounding must never lose a crossing: it is decided by exact signs
+// first and only then placed.
+
+// Sign of the cross product (B - A) x (C - A) on doubles, node positions,
+// as exactly as Orientation on integers.
+int Orientation(const TRealPoint& A, const TRealPoint& B, const TRealPoint& C);
+
+// The two generators whose bisector a border edge lies on.
+struct TBisector {
+    TIntPoint Generator1;
+    TIntPoint Generator2;
+};
+
+// Where the segment P1-P2 meets Bisector, rounded once; nil when it runs
+// parallel to it.
+std::optional<TRealPoint> BisectorCrossing(const TBisector& Bisector, const TIntPoint& P1, const TIntPoint& P2);
+
+// Where the segment P1-P2 crosses the edge A-B; nil when they do not meet or
+// lie on one line. An end of either that lies on the other is the crossing,
+// at its own position; any other crossing is brought into both figures'
+// bounding boxes, which hold the true one. Bisector, the generators of a
+// border edge, is given only when P1 and P2 are whole points: the sides of
+// the edge and the crossing are then decided on the bisector itself rather
+// than on A and B, which far out may lie hundreds of units off it.
+std::optional<TRealPoint> SegmentCrossing(const TRealPoint& A, const TRealPoint& B, const TRealPoint& P1,
+                                          const TRealPoint& P2, const std::optional<TBisector>& Bisector);
+
+// The point of the segment A-B nearest to P, kept within the segment's
+// bounding box (a value that is no number goes to its middle): for a point
+// that lies on a border only to within rounding.
+TRealPoint NearestOnEdge(const TRealPoint& P, const TRealPoint& A, const TRealPoint& B);
 
 // --- The quick filters --------------------------------------------------
 // A whole set's triangulation asks these millions of times, so they are
