@@ -136,7 +136,7 @@ private:
             const int Shift = (Kind - 0xC0) / 3;
             const std::int64_t Dx = static_cast<std::int8_t>(Bytes.Byte());
             const std::int64_t Dy = static_cast<std::int8_t>(Bytes.Byte());
-            return {Frame.first + Dx * (std::int64_t{1} << Shift), Frame.second + Dy * (std::int64_t{1} << Shift)};
+            return {Frame.X + Dx * (std::int64_t{1} << Shift), Frame.Y + Dy * (std::int64_t{1} << Shift)};
         }
         const std::int64_t X = Coordinate(Kind & 3, true);
         const std::int64_t Y = Coordinate((Kind >> 2) & 3, false);

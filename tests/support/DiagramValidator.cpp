@@ -582,9 +582,9 @@ bool IsFarNode(const TUzel* N)
     return N->Exact.Kind == TNodeKind::Far;
 }
 
-const std::vector<std::pair<std::int64_t, std::int64_t>>& FramePoints()
+const std::vector<TIntPoint>& FramePoints()
 {
-    static const std::vector<std::pair<std::int64_t, std::int64_t>> Points = {
+    static const std::vector<TIntPoint> Points = {
         {5000, 26213}, {-23371, -15607}, {23371, -15607}};
     return Points;
 }
