@@ -1,15 +1,63 @@
 #pragma once
-// Exact geometry on generators, whose coordinates are integers of the
-// signed 32-bit range. Decisions (which side, which is nearer) are made
-// without rounding; a circle centre is rounded once, to the nearest double,
-// so the same Voronoi vertex gets the same bits from whichever three of its
-// generators it is computed.
+// The exact kernel: every decision and construction of the diagram's
+// geometry whose rounding could change the diagram, on one integer point
+// type, TIntPoint, argued in one place.
 //
-// Arithmetic: coordinate differences need 33 bits, orientation 66 bits and
-// circle centres under 100 bits, so __int128 holds them for every input.
-// The nearness of a circle centre needs up to 132 bits: __int128 serves
-// while every coordinate lies within +-2^29 (all the window's own points
-// do), and GMP integers take over beyond that.
+// CONTRACT
+// - Input: generators are TIntPoint in the signed 32-bit range; a whole
+//   pixel (Start, Target: TUzel::OnThePixelGrid) lies within +-2^32. Node
+//   positions are TRealPoint, doubles, below 2^100 in size (a vertex of
+//   nearly collinear generators lies far out; a far end beyond FarReach).
+// - Decisions (which side, which is nearer, inside a circle or not) are
+//   exact signs. A construction is rounded once, to the nearest double, ties
+//   to even, so the same point gets the same bits whichever way it is
+//   reached: a Voronoi vertex from any three generators of its circle, a
+//   crossing from its segment and bisector.
+// - Far ends are placed in doubles, by a rule that reads nothing but the
+//   bisector's two generators, the end and the vertex the edge starts at,
+//   so every way of building a diagram puts them at the same bits.
+//
+// WHERE EACH IS EXACT (d: a difference of coordinates, below 2^32 between
+// generators, below 2^33 with a whole pixel)
+//   Orientation (ints)   a double filter, then 128-bit: d * d - d * d is
+//                        below 2^66. The filter's bound holds while the
+//                        coordinates are whole in a double, within +-2^53.
+//   InCircle             a double filter, then 128-bit while every point
+//                        lies within +-2^29 (terms below 2^124); beyond,
+//                        where its terms reach 2^132, the circle centre
+//                        decides through CentreNearness.
+//   DotSign, Nearness    128-bit: sums of d * d, below 2^68.
+//   CentreNearness,      128-bit while every point lies within +-2^29
+//   SameCentre           (terms below 2^126); GMP beyond, where terms
+//                        reach 2^133.
+//   CircleCentre         128-bit: numerators below 2^100, the denominator
+//                        below 2^67; then RoundQuotient.
+//   RoundQuotient        a long double estimate where it settles the
+//                        rounding, else 128-bit long division: with the
+//                        denominator below 2^72, the numerator shifted to
+//                        a 55-bit quotient still fits.
+//   FarEndALiesTowards,  128-bit: sums of d * d, below 2^68.
+//   FarEndNearness
+//   BisectorSlope,       doubles, not exact, and need not be: a rule that
+//   LineEnds, FarEndOf,  reads only its inputs. The generators' midpoint is
+//   RayEnd               exact (a half-integer within 2^32).
+//   Orientation (reals)  exact on doubles: each product split into two
+//                        doubles by a fused multiply-add and summed as an
+//                        expansion; no product of node coordinates
+//                        overflows or falls below the normal range.
+//   BisectorCrossing     128-bit: numerators below 2^102, the denominator
+//                        below 2^68; then RoundQuotient.
+//   SegmentCrossing      exact decisions (Orientation on reals, Nearness on
+//                        the bisector); the crossing from BisectorCrossing,
+//                        else by slopes in doubles, not exact, and then
+//                        clamped into both figures' boxes, which hold the
+//                        true one.
+//   NearestOnEdge        doubles, not exact: for a point that lies on a
+//                        border only to within rounding.
+// Outside the kernel, the generator index compares squared distances of
+// its own on 128-bit integers (TGeneratorIndex), and the insertion judges
+// Start, Target and the join's crossings, which it never meets in a
+// diagram it keeps, in long double (UVoronoiInsert.cpp).
 #include <cmath>
 #include <compare>
 #include <cstdint>
@@ -35,13 +83,12 @@ namespace ExactKernel {
 
 TIntPoint PointOf(const TGenerator* G);
 
-// Largest coordinate magnitude for which the nearness test stays in 128 bits.
-constexpr std::int64_t NarrowLimit = std::int64_t{1} << 29;
+// --- Decisions on integer points -------------------------------------------
 
 // Sign of the cross product (B - A) x (C - A): positive when A, B, C turn
 // counter-clockwise in a y-up frame, 0 when they lie on one line.
-int Orientation(const TGenerator* A, const TGenerator* B, const TGenerator* C);
 inline int Orientation(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C);
+int Orientation(const TGenerator* A, const TGenerator* B, const TGenerator* C);
 // The same on integers alone, for when the quick filter cannot tell.
 int OrientationExactly(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C);
 
@@ -55,26 +102,28 @@ int InCircleExactly(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C, 
 // the same side of the line through O across the direction to A.
 int DotSign(const TIntPoint& O, const TIntPoint& A, const TIntPoint& B);
 
+// Sign of |A - P|^2 - |B - P|^2: negative when P is strictly nearer to A.
+int Nearness(const TIntPoint& P, const TIntPoint& A, const TIntPoint& B);
+
 // Sign of |V - A|^2 - |V - B|^2, where V is the centre of the circle through
 // S0, S1 and S2 (which must not lie on one line): negative when V is
 // strictly nearer to A, 0 when equally near.
-int CentreNearness(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2, const TGenerator* A,
-                   const TGenerator* B);
 int CentreNearness(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2, const TIntPoint& A,
                    const TIntPoint& B);
+int CentreNearness(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2, const TGenerator* A,
+                   const TGenerator* B);
 
 // Whether the circle through A0, A1, A2 and the one through B0, B1, B2
 // (neither on one line) have the same centre.
 bool SameCentre(const TIntPoint& A0, const TIntPoint& A1, const TIntPoint& A2, const TIntPoint& B0,
                 const TIntPoint& B1, const TIntPoint& B2);
 
-// Sign of |A - P|^2 - |B - P|^2: negative when P is strictly nearer to A.
-int Nearness(const TIntPoint& P, const TIntPoint& A, const TIntPoint& B);
+// --- Circle centres --------------------------------------------------------
 
 // The centre of the circle through S0, S1 and S2 (not on one line), each
 // coordinate the exact value rounded to the nearest double, ties to even.
-TRealPoint CircleCentre(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2);
 TRealPoint CircleCentre(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2);
+TRealPoint CircleCentre(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2);
 
 // Numerator / Denominator rounded to the nearest double, ties to even.
 // Denominator must not be 0 and must lie below 2^72 in magnitude.
@@ -82,7 +131,7 @@ double RoundQuotient(__int128 Numerator, __int128 Denominator);
 // The same by long division alone, for checking the quick way above.
 double RoundQuotientExactly(__int128 Numerator, __int128 Denominator);
 
-// --- Far ends -------------------------------------------------------------
+// --- Far ends --------------------------------------------------------------
 // Where the unbounded edges of a diagram end: far nodes, which stand for the
 // point at infinity along a bisector. A far end depends only on the two
 // generators of its bisector, on which end it is, and on the vertex its edge
@@ -130,7 +179,7 @@ TRealPoint RayEnd(const TIntPoint& A, const TIntPoint& B, const TRealPoint& Vert
 int FarEndNearness(const TIntPoint& P1, const TIntPoint& P2, int Direction, const TIntPoint& A,
                    const TIntPoint& B);
 
-// --- Crossings ------------------------------------------------------------
+// --- Crossings -------------------------------------------------------------
 // Joining Start and Target: where their segment meets an edge of the
 // diagram. Rounding must never lose a crossing: it is decided by exact signs
 // first and only then placed.
@@ -164,7 +213,7 @@ std::optional<TRealPoint> SegmentCrossing(const TRealPoint& A, const TRealPoint&
 // that lies on a border only to within rounding.
 TRealPoint NearestOnEdge(const TRealPoint& P, const TRealPoint& A, const TRealPoint& B);
 
-// --- The quick filters --------------------------------------------------
+// --- The quick filters -----------------------------------------------------
 // A whole set's triangulation asks these millions of times, so they are
 // inline: doubles decide whenever the rounding error cannot change the
 // sign, integers otherwise. The bounds are those of the classic adaptive
