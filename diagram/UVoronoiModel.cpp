@@ -45,7 +45,7 @@ bool SamePoint(const TNodeExact& A, const TNodeExact& B)
     if (OnA(B.Sites[0]) && OnA(B.Sites[1]) && OnA(B.Sites[2])) return true;
     using ExactKernel::PointOf;
     return ExactKernel::SameCentre(PointOf(A.Sites[0]), PointOf(A.Sites[1]), PointOf(A.Sites[2]),
-                                     PointOf(B.Sites[0]), PointOf(B.Sites[1]), PointOf(B.Sites[2]));
+                                   PointOf(B.Sites[0]), PointOf(B.Sites[1]), PointOf(B.Sites[2]));
 }
 
 TVoronoiDiagram::TVoronoiDiagram(TCanvas* Canvas, TMessages* Messages)
