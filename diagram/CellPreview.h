@@ -2,15 +2,14 @@
 // The outline that the window draws under the mouse cursor in point mode:
 // the cell that a click there would create, found without changing the
 // diagram and fast enough to follow the mouse over a large diagram.
+#include "ExactKernel.h"
+
 #include <cstdint>
 #include <vector>
 
 class TVoronoiDiagram;
 
-struct TPreviewPoint {
-    double X;
-    double Y;
-};
+using TPreviewPoint = TRealPoint;
 
 // The cell that a new generator at (X, Y) would get, as a closed polygon
 // (vertices in order, last not repeating first) clipped to the box

@@ -6,31 +6,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
-#include <cstdlib>
 #include <utility>
 
 namespace {
-
-using Int128 = __int128;
-
-// Half a unit in the last place of a double; the filters' error bounds are
-// those of the classic adaptive predicates. Differences of 32-bit integers
-// are exact in a double, so the bounds hold with room to spare.
-constexpr double Epsilon = 0x1p-53;
-constexpr double OrientBound = (3.0 + 16.0 * Epsilon) * Epsilon;
-constexpr double InCircleBound = (10.0 + 96.0 * Epsilon) * Epsilon;
-
-int Sign(Int128 Value)
-{
-    return (Value > 0) - (Value < 0);
-}
-
-// (A - O) . (B - O), exactly.
-Int128 Dot(const ExactGeometry::TIntPoint& O, const ExactGeometry::TIntPoint& A, const ExactGeometry::TIntPoint& B)
-{
-    return (Int128(A.X) - O.X) * (Int128(B.X) - O.X) + (Int128(A.Y) - O.Y) * (Int128(B.Y) - O.Y);
-}
 
 std::uint32_t Next(std::uint32_t I)
 {
@@ -203,7 +181,7 @@ bool TDelaunay::InConflict(std::uint32_t T, std::uint32_t P) const
         const std::uint32_t V = Here.V[Previous(I)];
         const int Side = Orient(U, V, P);
         if (Side != 0) return Side > 0;
-        return Dot(XY[U], XY[P], XY[V]) > 0 && Dot(XY[V], XY[P], XY[U]) > 0;
+        return ExactKernel::DotSign(XY[U], XY[P], XY[V]) > 0 && ExactKernel::DotSign(XY[V], XY[P], XY[U]) > 0;
     }
     return InCircle(Here.V[0], Here.V[1], Here.V[2], P) > 0;
 }
@@ -295,59 +273,10 @@ void TDelaunay::Compact()
 
 int TDelaunay::Orient(std::uint32_t A, std::uint32_t B, std::uint32_t C) const
 {
-    const TIntPoint& Pa = XY[A];
-    const TIntPoint& Pb = XY[B];
-    const TIntPoint& Pc = XY[C];
-    const double Left = (static_cast<double>(Pa.X) - static_cast<double>(Pc.X)) *
-                        (static_cast<double>(Pb.Y) - static_cast<double>(Pc.Y));
-    const double Right = (static_cast<double>(Pa.Y) - static_cast<double>(Pc.Y)) *
-                         (static_cast<double>(Pb.X) - static_cast<double>(Pc.X));
-    const double Determinant = Left - Right;
-    const double Bound = OrientBound * (std::fabs(Left) + std::fabs(Right));
-    if (Determinant > Bound) return 1;
-    if (-Determinant > Bound) return -1;
-    return Sign((Int128(Pb.X) - Pa.X) * (Int128(Pc.Y) - Pa.Y) - (Int128(Pb.Y) - Pa.Y) * (Int128(Pc.X) - Pa.X));
+    return ExactKernel::Orientation(XY[A], XY[B], XY[C]);
 }
 
-// Positive when D lies strictly inside the circle through the
-// counter-clockwise A, B, C; zero on it.
 int TDelaunay::InCircle(std::uint32_t A, std::uint32_t B, std::uint32_t C, std::uint32_t D) const
 {
-    const TIntPoint& Pa = XY[A];
-    const TIntPoint& Pb = XY[B];
-    const TIntPoint& Pc = XY[C];
-    const TIntPoint& Pd = XY[D];
-    const double Adx = static_cast<double>(Pa.X) - static_cast<double>(Pd.X);
-    const double Ady = static_cast<double>(Pa.Y) - static_cast<double>(Pd.Y);
-    const double Bdx = static_cast<double>(Pb.X) - static_cast<double>(Pd.X);
-    const double Bdy = static_cast<double>(Pb.Y) - static_cast<double>(Pd.Y);
-    const double Cdx = static_cast<double>(Pc.X) - static_cast<double>(Pd.X);
-    const double Cdy = static_cast<double>(Pc.Y) - static_cast<double>(Pd.Y);
-    const double BdxCdy = Bdx * Cdy, CdxBdy = Cdx * Bdy;
-    const double CdxAdy = Cdx * Ady, AdxCdy = Adx * Cdy;
-    const double AdxBdy = Adx * Bdy, BdxAdy = Bdx * Ady;
-    const double ALift = Adx * Adx + Ady * Ady;
-    const double BLift = Bdx * Bdx + Bdy * Bdy;
-    const double CLift = Cdx * Cdx + Cdy * Cdy;
-    const double Determinant = ALift * (BdxCdy - CdxBdy) + BLift * (CdxAdy - AdxCdy) + CLift * (AdxBdy - BdxAdy);
-    const double Permanent = (std::fabs(BdxCdy) + std::fabs(CdxBdy)) * ALift +
-                             (std::fabs(CdxAdy) + std::fabs(AdxCdy)) * BLift +
-                             (std::fabs(AdxBdy) + std::fabs(BdxAdy)) * CLift;
-    const double Bound = InCircleBound * Permanent;
-    if (Determinant > Bound) return 1;
-    if (-Determinant > Bound) return -1;
-
-    // Within +-2^29 every term stays below 2^124; beyond, the circle centre
-    // decides: D is inside when it is nearer to the centre than A is.
-    const auto Narrow = [](const TIntPoint& P) {
-        return std::llabs(P.X) <= ExactGeometry::NarrowLimit && std::llabs(P.Y) <= ExactGeometry::NarrowLimit;
-    };
-    if (!(Narrow(Pa) && Narrow(Pb) && Narrow(Pc) && Narrow(Pd)))
-        return -ExactGeometry::CentreNearness(Pa, Pb, Pc, Pd, Pa);
-    const Int128 Ax = Int128(Pa.X) - Pd.X, Ay = Int128(Pa.Y) - Pd.Y;
-    const Int128 Bx = Int128(Pb.X) - Pd.X, By = Int128(Pb.Y) - Pd.Y;
-    const Int128 Cx = Int128(Pc.X) - Pd.X, Cy = Int128(Pc.Y) - Pd.Y;
-    const Int128 Exact = (Ax * Ax + Ay * Ay) * (Bx * Cy - Cx * By) + (Bx * Bx + By * By) * (Cx * Ay - Ax * Cy) +
-                         (Cx * Cx + Cy * Cy) * (Ax * By - Bx * Ay);
-    return Sign(Exact);
+    return ExactKernel::InCircle(XY[A], XY[B], XY[C], XY[D]);
 }

@@ -15,7 +15,7 @@
 // outside the hull need no special case. Cocircular points may be joined
 // either way: their triangles share one circle centre. A set on one line
 // has no triangle at all.
-#include "ExactPredicates.h"
+#include "ExactKernel.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,8 +35,6 @@ public:
         std::uint32_t V[3];
         std::uint32_t N[3];
     };
-
-    using TIntPoint = ExactGeometry::TIntPoint;
 
     // Told how many points are in after every ProgressEvery of them;
     // it may throw to stop the triangulation.

@@ -1,7 +1,6 @@
 #include "TFlatDiagram.h"
 
 #include "Beside.h"
-#include "FarEnds.h"
 #include "MixHash.h"
 #include "TDelaunay.h"
 #include "UVoronoi.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-using ExactGeometry::TIntPoint;
 constexpr std::uint32_t None = TFlatDiagram::None;
 
 bool InCoordinateRange(std::int64_t Value)
@@ -132,8 +130,8 @@ private:
     {
         if (Node.Kind != TNodeKind::Vertex || Kind != TNodeKind::Vertex) return true;
         const std::vector<TIntPoint>& G = Generators;
-        return ExactGeometry::SameCentre(G[Node.Sites[0]], G[Node.Sites[1]], G[Node.Sites[2]], G[Sites[0]],
-                                         G[Sites[1]], G[Sites[2]]);
+        return ExactKernel::SameCentre(G[Node.Sites[0]], G[Node.Sites[1]], G[Node.Sites[2]], G[Sites[0]],
+                                       G[Sites[1]], G[Sites[2]]);
     }
 
     std::vector<TFlatDiagram::TNode>& Nodes;
@@ -210,7 +208,7 @@ void AddParallelLines(TFlatDiagram& Flat)
               [&G](std::uint32_t A, std::uint32_t B) { return G[A].X != G[B].X ? G[A].X < G[B].X : G[A].Y < G[B].Y; });
     TNodesByPosition ByPosition(Flat.Nodes, Flat.Generators, 2 * Line.size());
     for (std::size_t I = 1; I < Line.size(); ++I) {
-        const FarEnds::TLineEnds Ends = FarEnds::LineEnds(G[Line[I - 1]], G[Line[I]]);
+        const ExactKernel::TLineEnds Ends = ExactKernel::LineEnds(G[Line[I - 1]], G[Line[I]]);
         const std::uint32_t A = ByPosition.FindOrAdd(Ends.A.X, Ends.A.Y, TNodeKind::Far, NoSites);
         const std::uint32_t B = ByPosition.FindOrAdd(Ends.B.X, Ends.B.Y, TNodeKind::Far, NoSites);
         Flat.Edges.push_back({A, B, Line[I - 1], Line[I]});
@@ -219,11 +217,11 @@ void AddParallelLines(TFlatDiagram& Flat)
 
 // The centre of every triangle's circle (none for those at infinity), the
 // second half of them worked out on another thread.
-std::vector<ExactGeometry::TCentre> CircleCentres(const std::vector<TIntPoint>& G,
-                                                  const std::vector<TDelaunay::TTriangle>& Triangles,
-                                                  const TWorkProgress& Progress)
+std::vector<TRealPoint> CircleCentres(const std::vector<TIntPoint>& G,
+                                      const std::vector<TDelaunay::TTriangle>& Triangles,
+                                      const TWorkProgress& Progress)
 {
-    std::vector<ExactGeometry::TCentre> At(Triangles.size());
+    std::vector<TRealPoint> At(Triangles.size());
     // The centres are the third quarter of the flat diagram's work.
     const std::uint64_t Quarter = Triangles.size() / 2;
     const auto WorkOut = [&](std::size_t From, std::size_t To, const TWorkProgress& Told) {
@@ -231,7 +229,7 @@ std::vector<ExactGeometry::TCentre> CircleCentres(const std::vector<TIntPoint>& 
             TellProgress(Told, T - From, To - From, 2 * Quarter, 3 * Quarter, 4 * Quarter);
             const TDelaunay::TTriangle& Here = Triangles[T];
             if (TDelaunay::AtInfinity(Here)) continue;
-            At[T] = ExactGeometry::CircleCentre(G[Here.V[0]], G[Here.V[1]], G[Here.V[2]]);
+            At[T] = ExactKernel::CircleCentre(G[Here.V[0]], G[Here.V[1]], G[Here.V[2]]);
         }
     };
     const std::size_t Middle = Triangles.size() / 2;
@@ -254,7 +252,7 @@ void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation, const TWorkPr
     // The triangulation was the first half of the work, the centres the
     // third quarter; the nodes and edges are the last.
     const std::uint64_t Half = Triangles.size();
-    const std::vector<ExactGeometry::TCentre> At = CircleCentres(G, Triangles, Progress);
+    const std::vector<TRealPoint> At = CircleCentres(G, Triangles, Progress);
     std::vector<std::uint32_t> Centre(Triangles.size(), None);
     // In batches: the places of a batch's centres are fetched before the
     // first is looked up.
@@ -285,7 +283,7 @@ void AddDualOf(TFlatDiagram& Flat, const TDelaunay& Triangulation, const TWorkPr
             const std::uint32_t B = Here.V[(I + 2) % 3];
             if (TDelaunay::AtInfinity(Triangles[Across])) {
                 const TFlatDiagram::TNode& From = Flat.Nodes[Centre[T]];
-                const FarEnds::TPoint Far = FarEnds::RayEnd(G[A], G[B], {From.X, From.Y}, G[Here.V[I]]);
+                const TRealPoint Far = ExactKernel::RayEnd(G[A], G[B], {From.X, From.Y}, G[Here.V[I]]);
                 const std::uint32_t FarNode = ByPosition.FindOrAdd(Far.X, Far.Y, TNodeKind::Far, NoSites);
                 Flat.Edges.push_back({Centre[T], FarNode, A, B});
             } else if (T < Across && Centre[T] != Centre[Across]) {

@@ -3,7 +3,7 @@
 // point set's diagram is made this way first, from its Delaunay
 // triangulation, and a diagram is written out from it: a few dozen bytes per
 // generator, with no objects, lists or pointers to chase.
-#include "ExactPredicates.h"
+#include "ExactKernel.h"
 #include "PointFile.h"
 #include "UUzelGeneratorHrana.h"
 #include "WorkProgress.h"
@@ -31,7 +31,7 @@ struct TFlatDiagram {
         std::uint32_t Generator2;
     };
 
-    std::vector<ExactGeometry::TIntPoint> Generators;
+    std::vector<TIntPoint> Generators;
     std::vector<TNode> Nodes;
     std::vector<TEdge> Edges;
 };

@@ -35,7 +35,7 @@
 #include "TGeneratorIndex.h"
 #include "TNodeList.h"
 #include "TOwnedList.h"
-#include "FarEnds.h"
+#include "ExactKernel.h"
 #include "PointFile.h"
 #include "UUzelGeneratorHrana.h"
 #include "WorkProgress.h"
@@ -47,10 +47,6 @@
 
 struct TFlatDiagram;
 class TMessages;
-
-// Far nodes lie at least this far out, beyond the signed 32-bit square that
-// holds every generator, Start and Target.
-constexpr double FarReach = 1.0e10;
 
 class TVoronoiDiagram {
 public:
@@ -179,7 +175,7 @@ public:
     TMessages& Messages() const { return *MessagesRef; }
 
     // The slope of a bisector; a vertical one has no finite slope.
-    using TSlope = FarEnds::TSlope;
+    using TSlope = ExactKernel::TSlope;
 
     // A point that an edge must end at, with what it stands for.
     struct TNodePoint {
@@ -192,7 +188,7 @@ private:
     static TSlope BisectorSlope(const TGenerator* GenA, const TGenerator* GenB);
     // The far end of the bisector of GenA and GenB at its A end (towards
     // +x, or +y when vertical) or its B end, for an edge that starts at
-    // From (see FarEnds.h).
+    // From (see ExactKernel.h).
     static TNodePoint FarEndOf(const TGenerator* GenA, const TGenerator* GenB, bool EndA, const TUzel* From);
     // Takes over a flat diagram into this empty one; Progress hears of it
     // as of the second half of the work, after the flat diagram's.

@@ -47,9 +47,9 @@ std::vector<double> ClearancesOf(const TFlatDiagram& Flat)
     for (std::size_t I = 0; I < Flat.Edges.size(); ++I) {
         const TFlatDiagram::TEdge& E = Flat.Edges[I];
         if (E.Generator1 == TFlatDiagram::None || E.Generator2 == TFlatDiagram::None) continue;
-        const ExactGeometry::TIntPoint& A = Flat.Generators[E.Generator1];
-        const ExactGeometry::TIntPoint& B = Flat.Generators[E.Generator2];
-        const ExactGeometry::TIntPoint& G = TVoronoiDiagram::FirstByPosition(A.X, A.Y, B.X, B.Y) ? A : B;
+        const TIntPoint& A = Flat.Generators[E.Generator1];
+        const TIntPoint& B = Flat.Generators[E.Generator2];
+        const TIntPoint& G = TVoronoiDiagram::FirstByPosition(A.X, A.Y, B.X, B.Y) ? A : B;
         const TFlatDiagram::TNode& N1 = Flat.Nodes[E.Node1];
         const TFlatDiagram::TNode& N2 = Flat.Nodes[E.Node2];
         Clearance[I] = TVoronoiDiagram::NearestOnSegment(static_cast<double>(G.X), static_cast<double>(G.Y), N1.X,

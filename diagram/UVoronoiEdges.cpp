@@ -5,7 +5,7 @@
 // made.
 #include "UVoronoi.h"
 
-#include "FarEnds.h"
+#include "ExactKernel.h"
 
 #include <cmath>
 #include <limits>
@@ -24,7 +24,7 @@ double DistanceTo(const TGenerator* G, double X, double Y)
     return std::sqrt(Sum);
 }
 
-TVoronoiDiagram::TNodePoint FarNodePoint(const FarEnds::TPoint& P)
+TVoronoiDiagram::TNodePoint FarNodePoint(const TRealPoint& P)
 {
     return {P.X, P.Y, FarEnd};
 }
@@ -43,7 +43,7 @@ bool SameEnds(const THrana* E, const TUzel* NA, const TUzel* NB)
 
 TVoronoiDiagram::TSlope TVoronoiDiagram::BisectorSlope(const TGenerator* GenA, const TGenerator* GenB)
 {
-    return FarEnds::BisectorSlope(ExactGeometry::PointOf(GenA), ExactGeometry::PointOf(GenB));
+    return ExactKernel::BisectorSlope(ExactKernel::PointOf(GenA), ExactKernel::PointOf(GenB));
 }
 
 bool TVoronoiDiagram::NearerToSecond(const TGenerator* GenA, const TGenerator* GenB, double X, double Y)
@@ -56,7 +56,7 @@ bool TVoronoiDiagram::NearerToSecond(const TGenerator* GenA, const TGenerator* G
 THrana* TVoronoiDiagram::AddLineEdge(TGenerator* GenA, TGenerator* GenB)
 {
     if (GenA->X == GenB->X && GenA->Y == GenB->Y) return nullptr;
-    const FarEnds::TLineEnds Ends = FarEnds::LineEnds(ExactGeometry::PointOf(GenA), ExactGeometry::PointOf(GenB));
+    const ExactKernel::TLineEnds Ends = ExactKernel::LineEnds(ExactKernel::PointOf(GenA), ExactKernel::PointOf(GenB));
     const TNodePair Pair = FindOrAddNode(FarNodePoint(Ends.A), FarNodePoint(Ends.B));
     return FindOrAddEdge(Pair.A, Pair.B, GenA, GenB, GenA, GenB);
 }
@@ -69,8 +69,8 @@ THrana* TVoronoiDiagram::AddRayEdge(TGenerator* GenA, TGenerator* GenB, const TP
     // The ray runs away from the third generator: the far end that lies in
     // the third generator's cell is the one replaced by the crossing.
     const TNodePoint Far = RayEnd(GenA, GenB, P, GenC);
-    const bool AtEndA =
-        FarEnds::FarEndALiesTowards(ExactGeometry::PointOf(GenA), ExactGeometry::PointOf(GenB), ExactGeometry::PointOf(GenC));
+    const bool AtEndA = ExactKernel::FarEndALiesTowards(ExactKernel::PointOf(GenA), ExactKernel::PointOf(GenB),
+                                                        ExactKernel::PointOf(GenC));
     const TNodePair Pair = AtEndA ? FindOrAddNode(PointOf(P), Far) : FindOrAddNode(Far, PointOf(P));
     return FindOrAddEdge(Pair.A, Pair.B, GenA, GenB, GenA, GenB);
 }
@@ -78,8 +78,8 @@ THrana* TVoronoiDiagram::AddRayEdge(TGenerator* GenA, TGenerator* GenB, const TP
 TVoronoiDiagram::TNodePoint TVoronoiDiagram::RayEnd(const TGenerator* GenA, const TGenerator* GenB,
                                                     const TUzel* Vertex, const TGenerator* Away)
 {
-    return FarNodePoint(FarEnds::RayEnd(ExactGeometry::PointOf(GenA), ExactGeometry::PointOf(GenB),
-                                        {Vertex->X, Vertex->Y}, ExactGeometry::PointOf(Away)));
+    return FarNodePoint(ExactKernel::RayEnd(ExactKernel::PointOf(GenA), ExactKernel::PointOf(GenB),
+                                            {Vertex->X, Vertex->Y}, ExactKernel::PointOf(Away)));
 }
 
 THrana* TVoronoiDiagram::AddSegmentEdge(TGenerator* GenA, TGenerator* GenB, const TUzel* NodeA, const TUzel* NodeB)
@@ -91,8 +91,8 @@ THrana* TVoronoiDiagram::AddSegmentEdge(TGenerator* GenA, TGenerator* GenB, cons
 TVoronoiDiagram::TNodePoint TVoronoiDiagram::FarEndOf(const TGenerator* GenA, const TGenerator* GenB, bool EndA,
                                                       const TUzel* From)
 {
-    const FarEnds::TPoint Start{From->X, From->Y};
-    return FarNodePoint(FarEnds::FarEndOf(ExactGeometry::PointOf(GenA), ExactGeometry::PointOf(GenB), EndA, &Start));
+    const TRealPoint Start{From->X, From->Y};
+    return FarNodePoint(ExactKernel::FarEndOf(ExactKernel::PointOf(GenA), ExactKernel::PointOf(GenB), EndA, &Start));
 }
 
 TVoronoiDiagram::TNodePoint TVoronoiDiagram::PointOf(const TUzel* Node)

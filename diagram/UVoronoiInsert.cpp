@@ -2,7 +2,7 @@
 // clean-up of what the new cell covers.
 #include "UVoronoi.h"
 
-#include "ExactPredicates.h"
+#include "ExactKernel.h"
 #include "Messages.h"
 
 #include <algorithm>
@@ -14,13 +14,6 @@ namespace {
 // Worded as the program always has; the window shows it translated (see
 // MessageForm.h).
 const char* const MoreCrossingsText = "Chyba,nasel jsem vice pruseciku";
-
-using Int128 = __int128;
-
-int Sign(Int128 Value)
-{
-    return (Value > 0) - (Value < 0);
-}
 
 // Only Start, Target and their joining crossings are known by coordinates
 // alone; the insertion never meets them in a diagram it keeps up to date.
@@ -35,30 +28,22 @@ int PointNearness(const TUzel* V, const TGenerator* A, const TGenerator* B)
 }
 
 // A far node stands for the point at infinity along its edge, the bisector
-// of the edge's generators P1 and P2: along the direction d, the difference
-// |V - A|^2 - |V - B|^2 grows like 2 t d.(B - A).
+// of the edge's generators P1 and P2; which way it lies from the edge's
+// other end is plain, as it lies FarReach away.
 int FarNearness(const TUzel* V, const THrana* E, const TGenerator* A, const TGenerator* B)
 {
+    using ExactKernel::PointOf;
     const TGenerator* P1 = E->Generator1;
     const TGenerator* P2 = E->Generator2;
     const TUzel* Other = E->Node1 == V ? E->Node2 : E->Node1;
-    const Int128 Rx = -(Int128(P2->Y) - P1->Y);
-    const Int128 Ry = Int128(P2->X) - P1->X;
+    const double Rx = static_cast<double>(P1->Y - P2->Y);
+    const double Ry = static_cast<double>(P2->X - P1->X);
     // The far node lies beyond FarReach, out past the other end of its edge,
     // so its side is plain.
-    const double Along = (V->X - Other->X) * static_cast<double>(Rx) + (V->Y - Other->Y) * static_cast<double>(Ry);
+    const double Along = (V->X - Other->X) * Rx + (V->Y - Other->Y) * Ry;
     const int Direction = (Along > 0) - (Along < 0);
     if (Direction == 0) return PointNearness(V, A, B);
-    const Int128 Slope = Rx * (Int128(B->X) - A->X) + Ry * (Int128(B->Y) - A->Y);
-    if (Slope != 0) return Direction * Sign(Slope);
-    // Constant along the edge: take it at the midpoint of P1 and P2.
-    const Int128 Mx = Int128(P1->X) + P2->X;
-    const Int128 My = Int128(P1->Y) + P2->Y;
-    const Int128 Ax = Mx - 2 * Int128(A->X);
-    const Int128 Ay = My - 2 * Int128(A->Y);
-    const Int128 Bx = Mx - 2 * Int128(B->X);
-    const Int128 By = My - 2 * Int128(B->Y);
-    return Sign(Ax * Ax + Ay * Ay - Bx * Bx - By * By);
+    return ExactKernel::FarEndNearness(PointOf(P1), PointOf(P2), Direction, PointOf(A), PointOf(B));
 }
 
 // Sign of |V - A|^2 - |V - B|^2 for the exact point that node V, an end of
@@ -67,7 +52,7 @@ int NodeNearness(const TUzel* V, const THrana* E, const TGenerator* A, const TGe
 {
     const TNodeExact& Exact = V->Exact;
     if (Exact.Kind == TNodeKind::Vertex)
-        return ExactGeometry::CentreNearness(Exact.Sites[0], Exact.Sites[1], Exact.Sites[2], A, B);
+        return ExactKernel::CentreNearness(Exact.Sites[0], Exact.Sites[1], Exact.Sites[2], A, B);
     if (Exact.Kind == TNodeKind::Far && E->Generator1 && E->Generator2) return FarNearness(V, E, A, B);
     return PointNearness(V, A, B);
 }
@@ -109,8 +94,8 @@ std::unique_ptr<TPrusecik> TVoronoiDiagram::IntersectBisector(const TGenerator* 
     if (Side1 == Side2) return nullptr;
 
     const TGenerator* Across = E->Generator1 == N ? E->Generator2 : E->Generator1;
-    if (!Across || ExactGeometry::Orientation(G, N, Across) == 0) return nullptr;
-    const ExactGeometry::TCentre Centre = ExactGeometry::CircleCentre(G, N, Across);
+    if (!Across || ExactKernel::Orientation(G, N, Across) == 0) return nullptr;
+    const TRealPoint Centre = ExactKernel::CircleCentre(G, N, Across);
     const TNodeExact Vertex{TNodeKind::Vertex, {G, N, Across}};
     return std::make_unique<TPrusecik>(E, Centre.X, Centre.Y, Vertex);
 }
@@ -267,9 +252,8 @@ TGenerator* TVoronoiDiagram::LineNeighbourBeyond(const TGenerator* G, const TGen
     for (const THrana* E : N->Edges) {
         TGenerator* Other = E->Generator1 == N ? E->Generator2 : E->Generator1;
         if (!Other || Other == G) continue;
-        const Int128 Along =
-            (Int128(Other->X) - N->X) * (Int128(G->X) - N->X) + (Int128(Other->Y) - N->Y) * (Int128(G->Y) - N->Y);
-        if (Along > 0) return Other;
+        if (ExactKernel::DotSign(ExactKernel::PointOf(N), ExactKernel::PointOf(Other), ExactKernel::PointOf(G)) > 0)
+            return Other;
     }
     return nullptr;
 }

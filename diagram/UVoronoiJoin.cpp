@@ -16,84 +16,18 @@
 // can move them or edit generators without rebuilding the diagram.
 #include "UVoronoi.h"
 
-#include "ExactPredicates.h"
+#include "ExactKernel.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <vector>
 
 namespace {
 
-// Marks the slope of a vertical line: no finite slope can be mistaken for it.
-constexpr double Vertical = std::numeric_limits<double>::infinity();
-
-// a + b as the rounded sum S and its exact error E (Knuth's two-sum).
-void TwoSum(double A, double B, double& S, double& E)
+TRealPoint PositionOf(const TUzel* N)
 {
-    S = A + B;
-    const double Bv = S - A;
-    const double Av = S - Bv;
-    E = (A - Av) + (B - Bv);
-}
-
-// The exact sign of the sum of the products Terms[i].first * Terms[i].second.
-// Each product is split exactly into two doubles (a fused multiply-add gives
-// the rounding error), and the pieces are summed into a non-overlapping
-// expansion (Shewchuk's grow-expansion), whose largest non-zero component
-// carries the sign of the exact sum. Exact for every finite input whose
-// products neither overflow nor fall below the normal range, which node
-// coordinates never do: the vertices of 32-bit points and the far nodes
-// beyond them lie well within 1e100 of the origin, and no coordinate but 0
-// comes within 1e-100 of it.
-template <std::size_t N>
-int ExactSignOfSum(const std::array<std::pair<double, double>, N>& Terms)
-{
-    std::array<double, 2 * N> H{};
-    std::size_t Count = 0;
-    auto Grow = [&](double Q) {
-        for (std::size_t I = 0; I < Count; ++I) {
-            double S;
-            double E;
-            TwoSum(Q, H[I], S, E);
-            H[I] = E;
-            Q = S;
-        }
-        H[Count++] = Q;
-    };
-    for (const auto& [A, B] : Terms) {
-        const double P = A * B;
-        Grow(std::fma(A, B, -P));
-        Grow(P);
-    }
-    for (std::size_t I = Count; I-- > 0;)
-        if (H[I] != 0.0) return H[I] > 0.0 ? 1 : -1;
-    return 0;
-}
-
-// The exact sign of the cross product (B - A) x (C - A): 1 when C lies to
-// the left of the directed line A->B (with y downwards: clockwise on the
-// screen), -1 to the right, 0 on the line.
-int Orientation(const TUzel* A, const TUzel* B, const TUzel* C)
-{
-    // (bx - ax)(cy - ay) - (by - ay)(cx - ax), multiplied out so that no
-    // rounded difference is formed.
-    const std::array<std::pair<double, double>, 6> Terms = {{
-        {B->X, C->Y},
-        {-B->X, A->Y},
-        {-A->X, C->Y},
-        {-B->Y, C->X},
-        {B->Y, A->X},
-        {A->Y, C->X},
-    }};
-    return ExactSignOfSum(Terms);
-}
-
-double Cross(const TUzel* A, const TUzel* B, const TUzel* C)
-{
-    return (B->X - A->X) * (C->Y - A->Y) - (B->Y - A->Y) * (C->X - A->X);
+    return {N->X, N->Y};
 }
 
 bool SamePosition(const TUzel* A, const TUzel* B)
@@ -111,103 +45,6 @@ bool OnBorderOf(const TUzel* N, const TGenerator* G)
     for (const THrana* E : N->Edges)
         if (E->Generator1 == G || E->Generator2 == G) return true;
     return false;
-}
-
-// Clamps Value into [Low, High], and a value that is not a number to the
-// middle of the range.
-double ClampInto(double Value, double Low, double High)
-{
-    if (std::isnan(Value)) return Low + (High - Low) / 2.0;
-    return std::min(std::max(Value, Low), High);
-}
-
-// A border edge lies on the bisector of its generators, which is known
-// exactly: the points X with 2 X.w = c, for w = G2 - G1 and c = |G2|^2 -
-// |G1|^2. Where the segment P1 + t (P2 - P1) between two pixels meets it is
-// then a quotient of integers, rounded once: exact to the last bit however
-// far out the edge's own nodes lie (a ray from a vertex far outside the
-// picture may still pass through it). False for an edge without generators
-// or a segment off the pixel grid.
-bool CrossingOnBisector(const THrana* E, const TUzel* P1, const TUzel* P2, double& X, double& Y)
-{
-    const TGenerator* G1 = E->Generator1;
-    const TGenerator* G2 = E->Generator2;
-    if (!G1 || !G2 || !P1->OnThePixelGrid() || !P2->OnThePixelGrid()) return false;
-    using Int128 = __int128;
-    const Int128 Wx = Int128(G2->X) - G1->X;
-    const Int128 Wy = Int128(G2->Y) - G1->Y;
-    const Int128 C = Int128(G2->X) * G2->X + Int128(G2->Y) * G2->Y - Int128(G1->X) * G1->X - Int128(G1->Y) * G1->Y;
-    const Int128 Ax = static_cast<std::int64_t>(P1->X);
-    const Int128 Ay = static_cast<std::int64_t>(P1->Y);
-    const Int128 Dx = static_cast<std::int64_t>(P2->X) - Ax;
-    const Int128 Dy = static_cast<std::int64_t>(P2->Y) - Ay;
-    // t = Num / Den along the segment.
-    const Int128 Den = 2 * (Dx * Wx + Dy * Wy);
-    if (Den == 0) return false;
-    const Int128 Num = C - 2 * (Ax * Wx + Ay * Wy);
-    X = ExactGeometry::RoundQuotient(Ax * Den + Num * Dx, Den);
-    Y = ExactGeometry::RoundQuotient(Ay * Den + Num * Dy, Den);
-    return true;
-}
-
-// Which side of a border edge's line P lies on: 1 nearer Generator1, -1
-// nearer Generator2, 0 on the bisector of the two. Decided on integers, so
-// that a point is never put on the wrong side by the rounding of the edge's
-// nodes, which far out (vertices of nearly collinear generators) may be
-// hundreds of units off the bisector. Nothing for an edge without both
-// generators or a point off the pixel grid.
-std::optional<int> BisectorSide(const THrana* E, const TUzel* P)
-{
-    const TGenerator* G1 = E->Generator1;
-    const TGenerator* G2 = E->Generator2;
-    if (!G1 || !G2 || !P->OnThePixelGrid()) return std::nullopt;
-    using Int128 = __int128;
-    const Int128 Px = static_cast<std::int64_t>(P->X);
-    const Int128 Py = static_cast<std::int64_t>(P->Y);
-    const Int128 D1 = (Px - G1->X) * (Px - G1->X) + (Py - G1->Y) * (Py - G1->Y);
-    const Int128 D2 = (Px - G2->X) * (Px - G2->X) + (Py - G2->Y) * (Py - G2->Y);
-    return (D2 > D1) - (D2 < D1);
-}
-
-// The crossing of the lines through A-B and P1-P2, from their slopes and
-// the lines through their midpoints.
-void CrossingBySlopes(const TUzel* A, const TUzel* B, const TUzel* P1, const TUzel* P2, double& X, double& Y)
-{
-    const double KE = B->X == A->X ? Vertical : (B->Y - A->Y) / (B->X - A->X);
-    const double KS = P2->X == P1->X ? Vertical : (P2->Y - P1->Y) / (P2->X - P1->X);
-    if (KE != KS) {
-        double QE = 0.0;
-        double QS = 0.0;
-        if (KE != Vertical) {
-            const double MEx = (B->X - A->X) / 2.0 + A->X;
-            const double MEy = (B->Y - A->Y) / 2.0 + A->Y;
-            QE = MEy - KE * MEx;
-        }
-        if (KS != Vertical) {
-            const double MSx = (P2->X - P1->X) / 2.0 + P1->X;
-            const double MSy = (P2->Y - P1->Y) / 2.0 + P1->Y;
-            QS = MSy - KS * MSx;
-        }
-        if (KE == Vertical) {
-            X = A->X;
-            Y = X * KS + QS;
-        } else if (KS == Vertical) {
-            X = P1->X;
-            Y = X * KE + QE;
-        } else {
-            X = (QS - QE) / (KE - KS);
-            Y = X * KS + QS;
-        }
-    } else {
-        // The lines cross, but so steeply alike that their rounded slopes
-        // are equal: go along the segment by the ratio of the distances of
-        // its ends from the edge's line.
-        const double D1 = Cross(A, B, P1);
-        const double D2 = Cross(A, B, P2);
-        const double Along = D1 / (D1 - D2);
-        X = P1->X + Along * (P2->X - P1->X);
-        Y = P1->Y + Along * (P2->Y - P1->Y);
-    }
 }
 
 bool IsBorderEdge(const THrana* E)
@@ -463,75 +300,34 @@ TUzel* TVoronoiDiagram::JoinAtCrossing(THrana* E, const TPrusecik& P, TUzel* Poi
 TUzel* TVoronoiDiagram::JoinToNearestBorderPoint(TGenerator* G, TUzel* Point)
 {
     THrana* Nearest = nullptr;
-    double NearestX = 0.0;
-    double NearestY = 0.0;
+    TRealPoint NearestPoint{0.0, 0.0};
     double Best = 0.0;
     for (THrana* E : G->Edges) {
-        const TUzel* A = E->Node1;
-        const TUzel* B = E->Node2;
-        const double Dx = B->X - A->X;
-        const double Dy = B->Y - A->Y;
-        const double Length2 = Dx * Dx + Dy * Dy;
-        double Along = Length2 > 0.0 ? ((Point->X - A->X) * Dx + (Point->Y - A->Y) * Dy) / Length2 : 0.0;
-        Along = std::min(std::max(Along, 0.0), 1.0);
-        double X = Along == 1.0 ? B->X : A->X + Along * Dx;
-        double Y = Along == 1.0 ? B->Y : A->Y + Along * Dy;
-        X = ClampInto(X, std::min(A->X, B->X), std::max(A->X, B->X));
-        Y = ClampInto(Y, std::min(A->Y, B->Y), std::max(A->Y, B->Y));
-        const double D = std::hypot(Point->X - X, Point->Y - Y);
+        const TRealPoint P = ExactKernel::NearestOnEdge(PositionOf(Point), PositionOf(E->Node1), PositionOf(E->Node2));
+        const double D = std::hypot(Point->X - P.X, Point->Y - P.Y);
         if (!Nearest || D < Best) {
             Nearest = E;
             Best = D;
-            NearestX = X;
-            NearestY = Y;
+            NearestPoint = P;
         }
     }
     if (!Nearest) return nullptr;
-    const TPrusecik P(Nearest, NearestX, NearestY);
+    const TPrusecik P(Nearest, NearestPoint.X, NearestPoint.Y);
     return JoinAtCrossing(Nearest, P, Point);
 }
 
 std::unique_ptr<TPrusecik> TVoronoiDiagram::IntersectEdge(THrana* E, const TUzel* P1, const TUzel* P2) const
 {
     if (!E || !E->Node1 || !E->Node2 || !P1 || !P2) return nullptr;
-    const TUzel* A = E->Node1;
-    const TUzel* B = E->Node2;
-
-    // Which side of the segment's line each end of the edge lies on, and
-    // which side of the edge's line each end of the segment.
-    const int O1 = Orientation(P1, P2, A);
-    const int O2 = Orientation(P1, P2, B);
-    const std::optional<int> Side1 = BisectorSide(E, P1);
-    const std::optional<int> Side2 = BisectorSide(E, P2);
-    const bool OnBisector = Side1 && Side2;
-    const int O3 = OnBisector ? *Side1 : Orientation(A, B, P1);
-    const int O4 = OnBisector ? *Side2 : Orientation(A, B, P2);
-    // On one line (parallel lines never cross), or a point-like segment.
-    // A segment on a border's bisector lies along the border, whatever the
-    // rounded nodes say: one of them far out can round onto its line and
-    // would be taken for the crossing.
-    if (O1 == 0 && O2 == 0) return nullptr;
-    if (OnBisector && *Side1 == 0 && *Side2 == 0) return nullptr;
-    if (O1 * O2 > 0 || O3 * O4 > 0) return nullptr;
-
-    // An end point that lies on the other figure is the crossing itself.
-    if (O1 == 0) return std::make_unique<TPrusecik>(E, A->X, A->Y);
-    if (O2 == 0) return std::make_unique<TPrusecik>(E, B->X, B->Y);
-    if (O3 == 0) return std::make_unique<TPrusecik>(E, P1->X, P1->Y);
-    if (O4 == 0) return std::make_unique<TPrusecik>(E, P2->X, P2->Y);
-
-    // A proper crossing.
-    double X;
-    double Y;
-    if (!CrossingOnBisector(E, P1, P2, X, Y)) CrossingBySlopes(A, B, P1, P2, X, Y);
-
-    // The true crossing lies in both bounding boxes; the computed one is
-    // brought back into them, so that rounding never loses it.
-    const double LowX = std::max(std::min(A->X, B->X), std::min(P1->X, P2->X));
-    const double HighX = std::min(std::max(A->X, B->X), std::max(P1->X, P2->X));
-    const double LowY = std::max(std::min(A->Y, B->Y), std::min(P1->Y, P2->Y));
-    const double HighY = std::min(std::max(A->Y, B->Y), std::max(P1->Y, P2->Y));
-    return std::make_unique<TPrusecik>(E, ClampInto(X, LowX, HighX), ClampInto(Y, LowY, HighY));
+    // A border edge lies on its generators' bisector, which is known
+    // exactly; from whole points, the crossing is found on that.
+    std::optional<ExactKernel::TBisector> Bisector;
+    if (E->Generator1 && E->Generator2 && P1->OnThePixelGrid() && P2->OnThePixelGrid())
+        Bisector = {ExactKernel::PointOf(E->Generator1), ExactKernel::PointOf(E->Generator2)};
+    const std::optional<TRealPoint> At = ExactKernel::SegmentCrossing(PositionOf(E->Node1), PositionOf(E->Node2),
+                                                                      PositionOf(P1), PositionOf(P2), Bisector);
+    if (!At) return nullptr;
+    return std::make_unique<TPrusecik>(E, At->X, At->Y);
 }
 
 void TVoronoiDiagram::RemoveEdge(THrana* E)

@@ -1,7 +1,7 @@
 // The diagram's lists, the duplicate check, distances and nearest searches.
 #include "UVoronoi.h"
 
-#include "ExactPredicates.h"
+#include "ExactKernel.h"
 #include "Messages.h"
 
 #include <algorithm>
@@ -42,9 +42,9 @@ bool SamePoint(const TNodeExact& A, const TNodeExact& B)
     // needs no generator's coordinates.
     const auto OnA = [&A](const TGenerator* G) { return A.Sites[0] == G || A.Sites[1] == G || A.Sites[2] == G; };
     if (OnA(B.Sites[0]) && OnA(B.Sites[1]) && OnA(B.Sites[2])) return true;
-    using ExactGeometry::PointOf;
-    return ExactGeometry::SameCentre(PointOf(A.Sites[0]), PointOf(A.Sites[1]), PointOf(A.Sites[2]),
-                                     PointOf(B.Sites[0]), PointOf(B.Sites[1]), PointOf(B.Sites[2]));
+    using ExactKernel::PointOf;
+    return ExactKernel::SameCentre(PointOf(A.Sites[0]), PointOf(A.Sites[1]), PointOf(A.Sites[2]),
+                                   PointOf(B.Sites[0]), PointOf(B.Sites[1]), PointOf(B.Sites[2]));
 }
 
 TVoronoiDiagram::TVoronoiDiagram(TMessages* Messages) : MessagesRef(Messages ? Messages : &NoMessages)

@@ -85,8 +85,7 @@ private:
 struct TInput {
     bool Frame = false;
     std::int64_t Step = 1;
-    std::int64_t OriginX = 0;
-    std::int64_t OriginY = 0;
+    TIntPoint Origin{0, 0};
     TPointRecord Start;
     TPointRecord Target;
     std::vector<TPointRecord> Points;
@@ -106,16 +105,13 @@ public:
         switch ((Flags >> 3) & 3) {
         case 0: break;
         case 1:
-            Input.OriginX = -8 * Input.Step;
-            Input.OriginY = -6 * Input.Step;
+            Input.Origin = {-8 * Input.Step, -6 * Input.Step};
             break;
         case 2:
-            Input.OriginX = 392;
-            Input.OriginY = 242;
+            Input.Origin = {392, 242};
             break;
         case 3:
-            Input.OriginX = Int32Min;
-            Input.OriginY = Int32Min;
+            Input.Origin = {Int32Min, Int32Min};
             break;
         }
         Grid = &Input;
@@ -126,8 +122,8 @@ public:
     }
 
 private:
-    std::int64_t GridX(unsigned Column) const { return Grid->OriginX + Grid->Step * Column; }
-    std::int64_t GridY(unsigned Row) const { return Grid->OriginY + Grid->Step * Row; }
+    std::int64_t GridX(unsigned Column) const { return Grid->Origin.X + Grid->Step * Column; }
+    std::int64_t GridY(unsigned Row) const { return Grid->Origin.Y + Grid->Step * Row; }
 
     TPointRecord Point()
     {
@@ -138,7 +134,7 @@ private:
             const int Shift = (Kind - 0xC0) / 3;
             const std::int64_t Dx = static_cast<std::int8_t>(Bytes.Byte());
             const std::int64_t Dy = static_cast<std::int8_t>(Bytes.Byte());
-            return {Frame.first + Dx * (std::int64_t{1} << Shift), Frame.second + Dy * (std::int64_t{1} << Shift)};
+            return {Frame.X + Dx * (std::int64_t{1} << Shift), Frame.Y + Dy * (std::int64_t{1} << Shift)};
         }
         const std::int64_t X = Coordinate(Kind & 3, true);
         const std::int64_t Y = Coordinate((Kind >> 2) & 3, false);

@@ -263,7 +263,7 @@ TEST(CellPreview, EveryPixelOfACrowdedDiagram)
     const TBox Box{-2, -2, 14, 12};
     for (std::int64_t Y = -3; Y <= 13; ++Y)
         for (std::int64_t X = -3; X <= 15; ++X) {
-            if (std::find(Points.begin(), Points.end(), std::pair{X, Y}) != Points.end()) continue;
+            if (std::find(Points.begin(), Points.end(), TIntPoint{X, Y}) != Points.end()) continue;
             SCOPED_TRACE(testing::Message() << "(" << X << ", " << Y << ")");
             ExpectPreviewIsTheInsertedCell(Points, true, X, Y, Box);
             if (HasFailure()) return;

@@ -34,11 +34,11 @@ std::string InsertAndValidate(TVoronoiDiagram& Diagram, const TPoints& Points)
 {
     InsertFrame(Diagram);
     for (std::size_t I = 0; I < Points.size(); ++I) {
-        AddAndInsert(Diagram, Points[I].first, Points[I].second);
+        AddAndInsert(Diagram, Points[I].X, Points[I].Y);
         const std::string Faults = DiagramFaults(Diagram, Strict);
         if (!Faults.empty())
-            return "after point " + std::to_string(I) + " (" + std::to_string(Points[I].first) + ", " +
-                   std::to_string(Points[I].second) + "):\n" + Faults;
+            return "after point " + std::to_string(I) + " (" + std::to_string(Points[I].X) + ", " +
+                   std::to_string(Points[I].Y) + "):\n" + Faults;
     }
     return "";
 }
@@ -73,7 +73,7 @@ TPoints Circle(int R)
         for (int Y = -R; Y <= R; ++Y)
             if (X * X + Y * Y == R * R) Points.emplace_back(400 + X, 240 + Y);
     std::sort(Points.begin(), Points.end(), [](const auto& A, const auto& B) {
-        return std::atan2(A.second - 240.0, A.first - 400.0) < std::atan2(B.second - 240.0, B.first - 400.0);
+        return std::atan2(A.Y - 240.0, A.X - 400.0) < std::atan2(B.Y - 240.0, B.X - 400.0);
     });
     return Points;
 }
@@ -89,11 +89,11 @@ TPoints Row(int Count, int Dx, int Dy)
 TPoints UnitWalk(unsigned Seed, int Steps)
 {
     std::mt19937 Random(Seed);
-    std::set<std::pair<std::int64_t, std::int64_t>> Seen;
+    std::set<TIntPoint> Seen;
     TPoints Points;
     std::int64_t X = 400, Y = 240;
     for (int I = 0; I < Steps; ++I) {
-        if (Seen.insert({X, Y}).second) Points.emplace_back(X, Y);
+        if (Seen.insert({X, Y}).second) Points.push_back({X, Y});
         switch (Random() % 4) {
         case 0: ++X; break;
         case 1: --X; break;

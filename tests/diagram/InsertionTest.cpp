@@ -31,9 +31,9 @@ bool HasFourOnACircle(const TPoints& Points)
         for (std::size_t B = A + 1; B < N; ++B)
             for (std::size_t C = B + 1; C < N; ++C)
                 for (std::size_t D = C + 1; D < N; ++D) {
-                    const I Ax = Points[A].first - Points[D].first, Ay = Points[A].second - Points[D].second;
-                    const I Bx = Points[B].first - Points[D].first, By = Points[B].second - Points[D].second;
-                    const I Cx = Points[C].first - Points[D].first, Cy = Points[C].second - Points[D].second;
+                    const I Ax = Points[A].X - Points[D].X, Ay = Points[A].Y - Points[D].Y;
+                    const I Bx = Points[B].X - Points[D].X, By = Points[B].Y - Points[D].Y;
+                    const I Cx = Points[C].X - Points[D].X, Cy = Points[C].Y - Points[D].Y;
                     const I Det = (Ax * Ax + Ay * Ay) * (Bx * Cy - By * Cx) - (Bx * Bx + By * By) * (Ax * Cy - Ay * Cx) +
                                   (Cx * Cx + Cy * Cy) * (Ax * By - Ay * Bx);
                     if (Det == 0) return true;

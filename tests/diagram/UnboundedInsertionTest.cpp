@@ -85,13 +85,12 @@ TPoints Parabola(int Count)
 // An outward spiral round (400, 240), in the order it is drawn.
 TPoints Spiral(int Count)
 {
-    std::set<std::pair<std::int64_t, std::int64_t>> Seen;
+    std::set<TIntPoint> Seen;
     TPoints Points;
     for (int I = 0; I < Count; ++I) {
         const double Angle = 0.5 * I;
         const double Radius = 2.0 + 3.0 * I;
-        const std::pair<std::int64_t, std::int64_t> P{std::llround(400 + Radius * std::cos(Angle)),
-                                                      std::llround(240 + Radius * std::sin(Angle))};
+        const TIntPoint P{std::llround(400 + Radius * std::cos(Angle)), std::llround(240 + Radius * std::sin(Angle))};
         if (Seen.insert(P).second) Points.push_back(P);
     }
     return Points;
@@ -107,7 +106,7 @@ TPoints NearFrameSides(unsigned Seed, int Count)
     std::mt19937 Random(Seed);
     std::uniform_real_distribution<double> Along(0.0, 1.0);
     std::uniform_real_distribution<double> Inward(0.0, 30.0);
-    std::set<std::pair<std::int64_t, std::int64_t>> Seen;
+    std::set<TIntPoint> Seen;
     TPoints Points;
     for (int I = 0; I < Count; ++I) {
         const double* A = Corners[I % 3];
@@ -117,8 +116,7 @@ TPoints NearFrameSides(unsigned Seed, int Count)
         const double Y = A[1] + T * (B[1] - A[1]);
         const double Length = std::hypot(Cx - X, Cy - Y);
         const double D = Inward(Random);
-        const std::pair<std::int64_t, std::int64_t> P{std::llround(X + (Cx - X) / Length * D),
-                                                      std::llround(Y + (Cy - Y) / Length * D)};
+        const TIntPoint P{std::llround(X + (Cx - X) / Length * D), std::llround(Y + (Cy - Y) / Length * D)};
         if (Seen.insert(P).second) Points.push_back(P);
     }
     // On the bottom side itself.

@@ -3,7 +3,7 @@
 // right or damaged on purpose, so that the verdict does not hang on the
 // insertion.
 #include "DiagramValidator.h"
-#include "ExactPredicates.h"
+#include "ExactKernel.h"
 #include "TestPoints.h"
 #include "UVoronoi.h"
 
@@ -52,7 +52,7 @@ public:
 
     std::unique_ptr<TUzel> Vertex(int A, int B, int C) const
     {
-        const ExactGeometry::TCentre Centre = ExactGeometry::CircleCentre(G[A], G[B], G[C]);
+        const TRealPoint Centre = ExactKernel::CircleCentre(G[A], G[B], G[C]);
         return std::make_unique<TUzel>(Centre.X, Centre.Y, TNodeExact{TNodeKind::Vertex, {G[A], G[B], G[C]}});
     }
 

@@ -146,10 +146,8 @@ TPoints ConvexHull(TPoints Points)
     std::sort(Points.begin(), Points.end());
     TPoints Hull(2 * Points.size());
     std::size_t K = 0;
-    auto Add = [&](const std::pair<std::int64_t, std::int64_t>& P, std::size_t Low) {
-        while (K >= Low && Orient(Hull[K - 2].first, Hull[K - 2].second, Hull[K - 1].first, Hull[K - 1].second,
-                                  P.first, P.second) <= 0)
-            --K;
+    auto Add = [&](const TIntPoint& P, std::size_t Low) {
+        while (K >= Low && Orient(Hull[K - 2].X, Hull[K - 2].Y, Hull[K - 1].X, Hull[K - 1].Y, P.X, P.Y) <= 0) --K;
         Hull[K++] = P;
     };
     for (const auto& P : Points) Add(P, 2);
@@ -163,7 +161,7 @@ bool StrictlyInside(const TPoints& Hull, std::int64_t X, std::int64_t Y)
     for (std::size_t I = 0; I < Hull.size(); ++I) {
         const auto& A = Hull[I];
         const auto& B = Hull[(I + 1) % Hull.size()];
-        if (Orient(A.first, A.second, B.first, B.second, X, Y) <= 0) return false;
+        if (Orient(A.X, A.Y, B.X, B.Y, X, Y) <= 0) return false;
     }
     return true;
 }
@@ -174,8 +172,8 @@ std::vector<std::pair<double, double>> BorderPixels(const TPoints& Points)
 {
     TPoints All = FramePoints();
     All.insert(All.end(), Points.begin(), Points.end());
-    auto Distance2 = [](const std::pair<std::int64_t, std::int64_t>& G, std::int64_t X, std::int64_t Y) {
-        return (G.first - X) * (G.first - X) + (G.second - Y) * (G.second - Y);
+    auto Distance2 = [](const TIntPoint& G, std::int64_t X, std::int64_t Y) {
+        return (G.X - X) * (G.X - X) + (G.Y - Y) * (G.Y - Y);
     };
     std::vector<std::pair<double, double>> Found;
     for (std::size_t I = 0; I < Points.size(); ++I)
@@ -183,8 +181,8 @@ std::vector<std::pair<double, double>> BorderPixels(const TPoints& Points)
             const auto& G = Points[I];
             const auto& H = Points[J];
             // 2 x (Hx - Gx) + 2 y (Hy - Gy) = |H|^2 - |G|^2
-            const std::int64_t Dx = H.first - G.first, Dy = H.second - G.second;
-            const std::int64_t C = H.first * H.first + H.second * H.second - G.first * G.first - G.second * G.second;
+            const std::int64_t Dx = H.X - G.X, Dy = H.Y - G.Y;
+            const std::int64_t C = H.X * H.X + H.Y * H.Y - G.X * G.X - G.Y * G.Y;
             auto Consider = [&](std::int64_t X, std::int64_t Y) {
                 if (X < 0 || X >= 784 || Y < 0 || Y >= 484) return;
                 const std::int64_t Own = Distance2(G, X, Y);
@@ -362,7 +360,7 @@ TEST_P(FramelessRoutes, GeneratorsOnOneLine)
     std::uniform_int_distribution<int> Off(-30000, 30000);
     auto Beside = [&](std::size_t I) {
         const int M = Off(Random);
-        return std::pair<double, double>(Along[I].first - M * Dy, Along[I].second + M * Dx);
+        return std::pair<double, double>(Along[I].X - M * Dy, Along[I].Y + M * Dx);
     };
     for (std::size_t Apart : {1u, 2u}) {
         if (Along.size() <= Apart) continue;

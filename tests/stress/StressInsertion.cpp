@@ -9,6 +9,7 @@
 #include "DiagramCompare.h"
 #include "DiagramValidator.h"
 #include "Messages.h"
+#include "TestPoints.h"
 #include "UVoronoi.h"
 
 #include <algorithm>
@@ -23,8 +24,6 @@
 
 namespace {
 
-using TPoints = std::vector<std::pair<std::int64_t, std::int64_t>>;
-
 class TCountingMessages final : public TMessages {
 public:
     void Warning(const std::string&) override { ++Warnings; }
@@ -35,12 +34,12 @@ public:
 TPoints RandomInBox(std::mt19937_64& Random, int Count, std::int64_t X0, std::int64_t Y0, std::int64_t W,
                     std::int64_t H)
 {
-    std::set<std::pair<std::int64_t, std::int64_t>> Seen;
+    std::set<TIntPoint> Seen;
     TPoints Points;
     std::uniform_int_distribution<std::int64_t> Dx(0, W - 1), Dy(0, H - 1);
     const std::int64_t Room = W * H;
     while (static_cast<int>(Points.size()) < Count && static_cast<std::int64_t>(Points.size()) < Room) {
-        std::pair<std::int64_t, std::int64_t> P{X0 + Dx(Random), Y0 + Dy(Random)};
+        const TIntPoint P{X0 + Dx(Random), Y0 + Dy(Random)};
         if (Seen.insert(P).second) Points.push_back(P);
     }
     return Points;
@@ -144,8 +143,7 @@ std::vector<TFamily> Families()
                          P.erase(std::unique(P.begin(), P.end()), P.end());
                          // Outward order, as drawn.
                          std::sort(P.begin(), P.end(), [](const auto& A, const auto& B) {
-                             return std::hypot(A.first - 400.0, A.second - 240.0) <
-                                    std::hypot(B.first - 400.0, B.second - 240.0);
+                             return std::hypot(A.X - 400.0, A.Y - 240.0) < std::hypot(B.X - 400.0, B.Y - 240.0);
                          });
                          return P;
                      }});
@@ -178,15 +176,15 @@ int main(int Argc, char** Argv)
             std::string Fault;
             const std::size_t Every = Points.size() > 100 ? 7 : 1;
             for (std::size_t I = 0; I < Points.size() && Fault.empty(); ++I) {
-                AddAndInsert(Diagram, Points[I].first, Points[I].second);
+                AddAndInsert(Diagram, Points[I].X, Points[I].Y);
                 ++Insertions;
                 if (I % Every == 0 || I + 1 == Points.size()) {
                     ++Validations;
                     Fault = DiagramFaults(Diagram, Options);
                     if (Fault.empty() && Messages.Warnings > 0) Fault = "warning shown\n";
                     if (!Fault.empty())
-                        Fault = "after point " + std::to_string(I) + " (" + std::to_string(Points[I].first) + ", " +
-                                std::to_string(Points[I].second) + "): " + Fault;
+                        Fault = "after point " + std::to_string(I) + " (" + std::to_string(Points[I].X) + ", " +
+                                std::to_string(Points[I].Y) + "): " + Fault;
                 }
             }
             if (Fault.empty()) {

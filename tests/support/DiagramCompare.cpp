@@ -1,10 +1,12 @@
 #include "DiagramCompare.h"
 
+#include "ExactKernel.h"
 #include "UVoronoi.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <tuple>
 #include <vector>
@@ -18,14 +20,9 @@ struct TNodeKey {
     auto operator<=>(const TNodeKey&) const = default;
 };
 
-// A generator by its position, which no other generator shares; nil as a
-// position no generator can have.
-struct TGeneratorKey {
-    std::int64_t X;
-    std::int64_t Y;
-    bool Nil;
-    auto operator<=>(const TGeneratorKey&) const = default;
-};
+// A generator by its position, which no other generator shares; nothing
+// for nil.
+using TGeneratorKey = std::optional<TIntPoint>;
 
 struct TEdgeKey {
     TNodeKey Node1;
@@ -45,8 +42,8 @@ TNodeKey KeyOf(const TUzel* N)
 
 TGeneratorKey KeyOf(const TGenerator* G)
 {
-    if (!G) return {0, 0, true};
-    return {G->X, G->Y, false};
+    if (!G) return std::nullopt;
+    return ExactKernel::PointOf(G);
 }
 
 TEdgeKey KeyOf(const THrana* E)
@@ -68,8 +65,8 @@ std::string Describe(const TNodeKey& Key)
 
 std::string Describe(const TGeneratorKey& Key)
 {
-    if (Key.Nil) return "nil";
-    return "G(" + std::to_string(Key.X) + ", " + std::to_string(Key.Y) + ")";
+    if (!Key) return "nil";
+    return "G(" + std::to_string(Key->X) + ", " + std::to_string(Key->Y) + ")";
 }
 
 std::string Describe(const TEdgeKey& Key)

@@ -1,5 +1,6 @@
 #include "DiagramValidator.h"
 
+#include "ExactKernel.h"
 #include "UVoronoi.h"
 
 #include <algorithm>
@@ -65,21 +66,16 @@ bool In32BitRange(const TGenerator* G)
     return G->X >= Low && G->X <= High && G->Y >= Low && G->Y <= High;
 }
 
-// Sign of (B - A) x (C - A): positive when A, B, C turn counter-clockwise
-// (y up). Coordinates within 32 bits need 66.
-int Orient(const TGenerator* A, const TGenerator* B, const TGenerator* C)
-{
-    return Sign((Int128(B->X) - A->X) * (Int128(C->Y) - A->Y) - (Int128(B->Y) - A->Y) * (Int128(C->X) - A->X));
-}
-
 // Positive when D lies strictly inside the circle through A, B, C, taken
-// counter-clockwise. Differences are taken from A, so that with A, B, C
+// counter-clockwise. The validator's own, not the kernel's: it judges the
+// vertices that the kernel's decisions made, so a fault there must not
+// vouch for itself. Differences are taken from A, so that with A, B, C
 // within +-2^20 a D anywhere in the 32-bit range stays below 2^111.
-int InCircle(const TGenerator* A, const TGenerator* B, const TGenerator* C, const TGenerator* D)
+int InCircle(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C, const TIntPoint& D)
 {
-    const Int128 Bx = Int128(B->X) - A->X, By = Int128(B->Y) - A->Y;
-    const Int128 Cx = Int128(C->X) - A->X, Cy = Int128(C->Y) - A->Y;
-    const Int128 Dx = Int128(D->X) - A->X, Dy = Int128(D->Y) - A->Y;
+    const Int128 Bx = Int128(B.X) - A.X, By = Int128(B.Y) - A.Y;
+    const Int128 Cx = Int128(C.X) - A.X, Cy = Int128(C.Y) - A.Y;
+    const Int128 Dx = Int128(D.X) - A.X, Dy = Int128(D.Y) - A.Y;
     const Int128 B2 = Bx * Bx + By * By, C2 = Cx * Cx + Cy * Cy, D2 = Dx * Dx + Dy * Dy;
     return -Sign(Bx * (Cy * D2 - C2 * Dy) - By * (Cx * D2 - C2 * Dx) + B2 * (Cx * Dy - Cy * Dx));
 }
@@ -318,7 +314,7 @@ private:
     {
         Collinear = true;
         for (std::size_t I = 2; I < Sorted.size() && Collinear; ++I)
-            Collinear = Orient(Sorted[0], Sorted[1], Sorted[I]) == 0;
+            Collinear = ExactKernel::Orientation(Sorted[0], Sorted[1], Sorted[I]) == 0;
         if (Collinear) {
             Boundary = Sorted;
         } else {
@@ -328,11 +324,11 @@ private:
             std::vector<const TGenerator*> Chain(2 * Count);
             std::size_t K = 0;
             for (std::size_t I = 0; I < Count; ++I) {
-                while (K >= 2 && Orient(Chain[K - 2], Chain[K - 1], Sorted[I]) < 0) --K;
+                while (K >= 2 && ExactKernel::Orientation(Chain[K - 2], Chain[K - 1], Sorted[I]) < 0) --K;
                 Chain[K++] = Sorted[I];
             }
             for (std::size_t I = Count - 1, Lower = K + 1; I-- > 0;) {
-                while (K >= Lower && Orient(Chain[K - 2], Chain[K - 1], Sorted[I]) < 0) --K;
+                while (K >= Lower && ExactKernel::Orientation(Chain[K - 2], Chain[K - 1], Sorted[I]) < 0) --K;
                 Chain[K++] = Sorted[I];
             }
             Chain.resize(K - 1);
@@ -474,7 +470,7 @@ private:
         for (std::size_t I = 0; I < Sites.size() && !Circle[2]; ++I)
             for (std::size_t J = I + 1; J < Sites.size() && !Circle[2]; ++J)
                 for (std::size_t K = J + 1; K < Sites.size() && !Circle[2]; ++K)
-                    if (Orient(Sites[I], Sites[J], Sites[K]) != 0) {
+                    if (ExactKernel::Orientation(Sites[I], Sites[J], Sites[K]) != 0) {
                         Circle[0] = Sites[I];
                         Circle[1] = Sites[J];
                         Circle[2] = Sites[K];
@@ -483,8 +479,11 @@ private:
             Fault(Describe(N) + " is not a vertex of three cells");
             return;
         }
-        const int Turn = Orient(Circle[0], Circle[1], Circle[2]);
-        auto Side = [&](const TGenerator* G) { return InCircle(Circle[0], Circle[1], Circle[2], G) * Turn; };
+        const int Turn = ExactKernel::Orientation(Circle[0], Circle[1], Circle[2]);
+        using ExactKernel::PointOf;
+        auto Side = [&](const TGenerator* G) {
+            return InCircle(PointOf(Circle[0]), PointOf(Circle[1]), PointOf(Circle[2]), PointOf(G)) * Turn;
+        };
         for (const TGenerator* G : Sites)
             if (Side(G) != 0) {
                 Fault(Describe(N) + " is not equally far from its generators");
@@ -583,9 +582,9 @@ bool IsFarNode(const TUzel* N)
     return N->Exact.Kind == TNodeKind::Far;
 }
 
-const std::vector<std::pair<std::int64_t, std::int64_t>>& FramePoints()
+const std::vector<TIntPoint>& FramePoints()
 {
-    static const std::vector<std::pair<std::int64_t, std::int64_t>> Points = {
+    static const std::vector<TIntPoint> Points = {
         {5000, 26213}, {-23371, -15607}, {23371, -15607}};
     return Points;
 }

@@ -10,9 +10,10 @@
 // edge, and the border of two generators reaches far nodes exactly when
 // they are neighbours on the hull; and the distances of every node that is
 // not a far node.
+#include "ExactKernel.h"
+
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 class TVoronoiDiagram;
@@ -50,7 +51,7 @@ std::string DiagramFaults(const TVoronoiDiagram& Diagram, const TValidation& Opt
 bool IsFarNode(const TUzel* N);
 
 // The three far-away generators that every window diagram starts with.
-const std::vector<std::pair<std::int64_t, std::int64_t>>& FramePoints();
+const std::vector<TIntPoint>& FramePoints();
 
 // Adds and inserts the frame generators.
 void InsertFrame(TVoronoiDiagram& Diagram);

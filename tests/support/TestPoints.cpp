@@ -17,7 +17,7 @@ TPoints GeneralPositionPoints(unsigned Seed, int Count, int Width, int Height)
         if (Xs.count(Px) || Ys.count(Py)) continue;
         Xs.insert(Px);
         Ys.insert(Py);
-        Points.emplace_back(Px, Py);
+        Points.push_back({Px, Py});
     }
     return Points;
 }
@@ -27,10 +27,10 @@ TPoints RandomPixels(unsigned Seed, int Count, int Width, int Height)
     std::mt19937 Random(Seed);
     std::uniform_int_distribution<int> X(0, Width - 1);
     std::uniform_int_distribution<int> Y(0, Height - 1);
-    std::set<std::pair<std::int64_t, std::int64_t>> Seen;
+    std::set<TIntPoint> Seen;
     TPoints Points;
     while (static_cast<int>(Points.size()) < Count) {
-        const std::pair<std::int64_t, std::int64_t> P{X(Random), Y(Random)};
+        const TIntPoint P{X(Random), Y(Random)};
         if (Seen.insert(P).second) Points.push_back(P);
     }
     return Points;

@@ -1,10 +1,17 @@
 #pragma once
 // Seeded point sets that the tests of every layer share.
-#include <cstdint>
-#include <utility>
+#include "ExactKernel.h"
+
+#include <ostream>
 #include <vector>
 
-using TPoints = std::vector<std::pair<std::int64_t, std::int64_t>>;
+using TPoints = std::vector<TIntPoint>;
+
+// How a failed expectation shows a point.
+inline void PrintTo(const TIntPoint& P, std::ostream* Out)
+{
+    *Out << '(' << P.X << ", " << P.Y << ')';
+}
 
 // Distinct points inside Width x Height that share no x and no y.
 TPoints GeneralPositionPoints(unsigned Seed, int Count, int Width = 784, int Height = 484);

@@ -156,7 +156,7 @@ TEST_F(TClickPictureTest, CirclesThatOverlapEachOtherAndTheEdgesAndTraces)
     // through circles, and the traces of removed edges cross circles that
     // stay.
     TPoints Points{{300, 200}, {306, 203}, {303, 196}, {309, 198}, {298, 207}, {304, 200}, {301, 204}, {307, 194}};
-    for (const auto& P : RandomPixels(20261215, 60, 90, 60)) Points.emplace_back(P.first + 420, P.second + 260);
+    for (const auto& P : RandomPixels(20261215, 60, 90, 60)) Points.emplace_back(P.X + 420, P.Y + 260);
     ExpectEveryClickLeavesAWholePainting(Points);
 }
 
@@ -181,7 +181,7 @@ TEST_F(TClearanceClickPictureTest, CirclesThatOverlapEachOtherAndTheEdgesAndTrac
 {
     // Narrow edges among the close points, wide ones out to the frame.
     TPoints Points{{300, 200}, {306, 203}, {303, 196}, {309, 198}, {298, 207}, {304, 200}, {301, 204}, {307, 194}};
-    for (const auto& P : RandomPixels(20261222, 40, 160, 100)) Points.emplace_back(P.first + 420, P.second + 260);
+    for (const auto& P : RandomPixels(20261222, 40, 160, 100)) Points.emplace_back(P.X + 420, P.Y + 260);
     ExpectEveryClickLeavesAWholePainting(Points);
 }
 

@@ -34,7 +34,7 @@ std::string TextOf(const TPoints& Points)
     return Text;
 }
 
-std::pair<std::int64_t, std::int64_t> Pair(const TPointRecord& P)
+TIntPoint IntPoint(const TPointRecord& P)
 {
     return {P.X, P.Y};
 }
@@ -141,7 +141,7 @@ TEST_F(TViewWindowTest, APressStandsForThePointItsPixelShows)
             EXPECT_EQ(Form->PanelText(2), " x : " + QString::number(Expected.X));
             EXPECT_EQ(Form->PanelText(3), " y : " + QString::number(Expected.Y));
             Click(P.x(), P.y());
-            EXPECT_EQ(Generators().back(), Pair(Expected));
+            EXPECT_EQ(Generators().back(), IntPoint(Expected));
         }
     }
     // Start and Target go where the pixels show, too.
@@ -185,7 +185,7 @@ TEST_F(TViewWindowTest, GripsOnPointsAreInPixelsAtEveryScale)
     Form->ShowView(ViewOf(8, 0, 0, 300 - 8000, 200 - 8000));
     Drag(QPoint(302, 201), QPoint(340, 232));
     const TPointRecord Moved = View().PointAt(340, 232);
-    EXPECT_EQ(Generators(), FramePlus({Pair(Moved)}));
+    EXPECT_EQ(Generators(), FramePlus({IntPoint(Moved)}));
     EXPECT_EQ(MismatchWithPoints(), "");
 }
 
@@ -290,7 +290,7 @@ TEST_P(TPanTest, MovesThePictureWithTheMouseAndChangesNoPoint)
     ExpectWholePainting();
     // The hold ended with the release: a click adds again.
     Click(600, 400);
-    EXPECT_EQ(Generators().back(), Pair(View().PointAt(600, 400)));
+    EXPECT_EQ(Generators().back(), IntPoint(View().PointAt(600, 400)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, TPanTest,

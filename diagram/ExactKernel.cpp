@@ -1,20 +1,25 @@
-#include "ExactPredicates.h"
+// Decisions on integer points, and circle centres with their one rounding.
+#include "ExactKernel.h"
 
 #include "UUzelGeneratorHrana.h"
 
 #include <gmpxx.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
-#include <cstdlib>
 
-namespace ExactGeometry {
+namespace ExactKernel {
 
 namespace {
 
 using Int128 = __int128;
 using UInt128 = unsigned __int128;
+
+// Largest coordinate magnitude for which the in-circle and nearness tests
+// stay in 128 bits.
+constexpr std::int64_t NarrowLimit = std::int64_t{1} << 29;
 
 int Sign(Int128 Value)
 {
@@ -105,7 +110,7 @@ int Orientation(const TGenerator* A, const TGenerator* B, const TGenerator* C)
     return Orientation(PointOf(A), PointOf(B), PointOf(C));
 }
 
-int Orientation(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C)
+int OrientationExactly(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C)
 {
     const Int128 Bx = Int128(B.X) - A.X;
     const Int128 By = Int128(B.Y) - A.Y;
@@ -114,10 +119,31 @@ int Orientation(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C)
     return Sign(Bx * Cy - By * Cx);
 }
 
-int CentreNearness(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2, const TGenerator* A,
-                   const TGenerator* B)
+int InCircleExactly(const TIntPoint& A, const TIntPoint& B, const TIntPoint& C, const TIntPoint& D)
 {
-    return CentreNearness(PointOf(S0), PointOf(S1), PointOf(S2), PointOf(A), PointOf(B));
+    // Within +-2^29 every term stays below 2^124; beyond, the circle centre
+    // decides: D is inside when it is nearer to the centre than A is.
+    if (!(Narrow(A) && Narrow(B) && Narrow(C) && Narrow(D))) return -CentreNearness(A, B, C, D, A);
+    const Int128 Ax = Int128(A.X) - D.X, Ay = Int128(A.Y) - D.Y;
+    const Int128 Bx = Int128(B.X) - D.X, By = Int128(B.Y) - D.Y;
+    const Int128 Cx = Int128(C.X) - D.X, Cy = Int128(C.Y) - D.Y;
+    const Int128 Exact = (Ax * Ax + Ay * Ay) * (Bx * Cy - Cx * By) + (Bx * Bx + By * By) * (Cx * Ay - Ax * Cy) +
+                         (Cx * Cx + Cy * Cy) * (Ax * By - Bx * Ay);
+    return Sign(Exact);
+}
+
+int DotSign(const TIntPoint& O, const TIntPoint& A, const TIntPoint& B)
+{
+    return Sign((Int128(A.X) - O.X) * (Int128(B.X) - O.X) + (Int128(A.Y) - O.Y) * (Int128(B.Y) - O.Y));
+}
+
+int Nearness(const TIntPoint& P, const TIntPoint& A, const TIntPoint& B)
+{
+    const Int128 Ax = Int128(A.X) - P.X;
+    const Int128 Ay = Int128(A.Y) - P.Y;
+    const Int128 Bx = Int128(B.X) - P.X;
+    const Int128 By = Int128(B.Y) - P.Y;
+    return Sign(Ax * Ax + Ay * Ay - Bx * Bx - By * By);
 }
 
 int CentreNearness(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2, const TIntPoint& A,
@@ -128,29 +154,32 @@ int CentreNearness(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2
     return CentreNearnessIn<mpz_class>(S0, S1, S2, A, B);
 }
 
+int CentreNearness(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2, const TGenerator* A,
+                   const TGenerator* B)
+{
+    return CentreNearness(PointOf(S0), PointOf(S1), PointOf(S2), PointOf(A), PointOf(B));
+}
+
 bool SameCentre(const TIntPoint& A0, const TIntPoint& A1, const TIntPoint& A2, const TIntPoint& B0,
                 const TIntPoint& B1, const TIntPoint& B2)
 {
-    const auto OnA = [&](const TIntPoint& P) {
-        const auto Same = [&P](const TIntPoint& Q) { return P.X == Q.X && P.Y == Q.Y; };
-        return Same(A0) || Same(A1) || Same(A2);
-    };
+    const auto OnA = [&](const TIntPoint& P) { return P == A0 || P == A1 || P == A2; };
     if (OnA(B0) && OnA(B1) && OnA(B2)) return true;
     // A's centre is B's when it is as far from each of B's points as from
     // the next.
     return CentreNearness(A0, A1, A2, B0, B1) == 0 && CentreNearness(A0, A1, A2, B1, B2) == 0;
 }
 
-TCentre CircleCentre(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2)
-{
-    return CircleCentre(PointOf(S0), PointOf(S1), PointOf(S2));
-}
-
-TCentre CircleCentre(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2)
+TRealPoint CircleCentre(const TIntPoint& S0, const TIntPoint& S1, const TIntPoint& S2)
 {
     const TCentreFraction<Int128> V = CentreFraction<Int128>(S0, S1, S2);
     // S0 + P / Q as one fraction, so that the sum is rounded only once.
     return {RoundQuotient(Int128(S0.X) * V.Q + V.Px, V.Q), RoundQuotient(Int128(S0.Y) * V.Q + V.Py, V.Q)};
+}
+
+TRealPoint CircleCentre(const TGenerator* S0, const TGenerator* S1, const TGenerator* S2)
+{
+    return CircleCentre(PointOf(S0), PointOf(S1), PointOf(S2));
 }
 
 namespace {
@@ -217,4 +246,4 @@ double RoundQuotientExactly(Int128 Numerator, Int128 Denominator)
     return Negative ? -Value : Value;
 }
 
-} // namespace ExactGeometry
+} // namespace ExactKernel

@@ -1,14 +1,18 @@
-#include "FarEnds.h"
-
-#include "UVoronoi.h"
+// Far ends: where the unbounded edges end.
+#include "ExactKernel.h"
 
 #include <cmath>
 
-namespace FarEnds {
+namespace ExactKernel {
 
 namespace {
 
 using Int128 = __int128;
+
+int Sign(Int128 Value)
+{
+    return (Value > 0) - (Value < 0);
+}
 
 // How far the far ends of a bisector lie from its reference coordinate R:
 // in x, or in y for a vertical bisector. Generators, Start and Target all lie
@@ -73,7 +77,7 @@ TLineEnds LineEnds(const TIntPoint& A, const TIntPoint& B)
     return EndsFromMidpoint(BisectorSlope(A, B), A, B);
 }
 
-TPoint FarEndOf(const TIntPoint& A, const TIntPoint& B, bool EndA, const TPoint* From)
+TRealPoint FarEndOf(const TIntPoint& A, const TIntPoint& B, bool EndA, const TRealPoint* From)
 {
     // Placed from the generators' midpoint, which is exact, the far end
     // keeps the edge's direction to the last bit that a double holds. Only
@@ -82,7 +86,7 @@ TPoint FarEndOf(const TIntPoint& A, const TIntPoint& B, bool EndA, const TPoint*
     // still lies past it.
     const TSlope K = BisectorSlope(A, B);
     const TLineEnds FromMidpoint = EndsFromMidpoint(K, A, B);
-    const TPoint& End = EndA ? FromMidpoint.A : FromMidpoint.B;
+    const TRealPoint& End = EndA ? FromMidpoint.A : FromMidpoint.B;
     if (!From) return End;
     const double Ahead = K.Vertical ? End.Y - From->Y : End.X - From->X;
     if (EndA ? Ahead > 0.0 : Ahead < 0.0) return End;
@@ -110,9 +114,29 @@ bool FarEndALiesTowards(const TIntPoint& A, const TIntPoint& B, const TIntPoint&
     return Dx * (Int128(C.X) - A.X) + Dy * (Int128(C.Y) - A.Y) >= 0;
 }
 
-TPoint RayEnd(const TIntPoint& A, const TIntPoint& B, const TPoint& Vertex, const TIntPoint& Away)
+TRealPoint RayEnd(const TIntPoint& A, const TIntPoint& B, const TRealPoint& Vertex, const TIntPoint& Away)
 {
     return FarEndOf(A, B, !FarEndALiesTowards(A, B, Away), &Vertex);
 }
 
-} // namespace FarEnds
+// Along the direction d, |V - A|^2 - |V - B|^2 grows like 2 t d.(B - A),
+// so its sign at infinity is that of d.(B - A); where that is 0 the
+// difference is the same all along, and the midpoint of P1 and P2 (doubled,
+// to stay whole) tells it.
+int FarEndNearness(const TIntPoint& P1, const TIntPoint& P2, int Direction, const TIntPoint& A,
+                   const TIntPoint& B)
+{
+    const Int128 Rx = -(Int128(P2.Y) - P1.Y);
+    const Int128 Ry = Int128(P2.X) - P1.X;
+    const Int128 Slope = Rx * (Int128(B.X) - A.X) + Ry * (Int128(B.Y) - A.Y);
+    if (Slope != 0) return Direction * Sign(Slope);
+    const Int128 Mx = Int128(P1.X) + P2.X;
+    const Int128 My = Int128(P1.Y) + P2.Y;
+    const Int128 Ax = Mx - 2 * Int128(A.X);
+    const Int128 Ay = My - 2 * Int128(A.Y);
+    const Int128 Bx = Mx - 2 * Int128(B.X);
+    const Int128 By = My - 2 * Int128(B.Y);
+    return Sign(Ax * Ax + Ay * Ay - Bx * Bx - By * By);
+}
+
+} // namespace ExactKernel
