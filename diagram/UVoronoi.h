@@ -136,7 +136,6 @@ public:
     void RemoveIsolatedNodes();
 
     // --- Edge and node construction -----------------------------------------
-    static bool NearerToSecond(const TGenerator* GenA, const TGenerator* GenB, double X, double Y);
     THrana* AddLineEdge(TGenerator* GenA, TGenerator* GenB);
     THrana* AddRayEdge(TGenerator* GenA, TGenerator* GenB, const TPrusecik* P);
     THrana* AddSegmentEdge(TGenerator* GenA, TGenerator* GenB, const TUzel* NodeA, const TUzel* NodeB);

@@ -14,16 +14,6 @@ namespace {
 
 constexpr TNodeExact FarEnd{TNodeKind::Far, {nullptr, nullptr, nullptr}};
 
-double DistanceTo(const TGenerator* G, double X, double Y)
-{
-    const double Dx = static_cast<double>(G->X) - X;
-    const double Dy = static_cast<double>(G->Y) - Y;
-    const double Dx2 = Dx * Dx;
-    const double Dy2 = Dy * Dy;
-    const double Sum = Dx2 + Dy2;
-    return std::sqrt(Sum);
-}
-
 TVoronoiDiagram::TNodePoint FarNodePoint(const TRealPoint& P)
 {
     return {P.X, P.Y, FarEnd};
@@ -44,13 +34,6 @@ bool SameEnds(const THrana* E, const TUzel* NA, const TUzel* NB)
 TVoronoiDiagram::TSlope TVoronoiDiagram::BisectorSlope(const TGenerator* GenA, const TGenerator* GenB)
 {
     return ExactKernel::BisectorSlope(ExactKernel::PointOf(GenA), ExactKernel::PointOf(GenB));
-}
-
-bool TVoronoiDiagram::NearerToSecond(const TGenerator* GenA, const TGenerator* GenB, double X, double Y)
-{
-    const double DA = DistanceTo(GenA, X, Y);
-    const double DB = DistanceTo(GenB, X, Y);
-    return DB <= DA;
 }
 
 THrana* TVoronoiDiagram::AddLineEdge(TGenerator* GenA, TGenerator* GenB)

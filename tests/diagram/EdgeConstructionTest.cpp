@@ -127,12 +127,3 @@ TEST(EdgeConstruction, VerticalRayKeepsTheMidpointX)
     EXPECT_EQ(Far->X, 5.0);
     EXPECT_EQ(Far->Y, -9.375 + (1.0e10 + 9.375));
 }
-
-TEST(EdgeConstruction, NearerToSecondCountsATieForTheSecond)
-{
-    TGenerator A(0, 0);
-    TGenerator B(10, 0);
-    EXPECT_TRUE(TVoronoiDiagram::NearerToSecond(&A, &B, 5.0, 3.0));
-    EXPECT_TRUE(TVoronoiDiagram::NearerToSecond(&A, &B, 7.0, 0.0));
-    EXPECT_FALSE(TVoronoiDiagram::NearerToSecond(&A, &B, 4.0, 0.0));
-}
