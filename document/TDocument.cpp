@@ -73,11 +73,11 @@ TDocument::TAddition TDocument::AddPoint(std::int64_t X, std::int64_t Y, const T
     TGenerator* Added = DiagramValue->AddGenerator(X, Y);
     TAddition Addition{TRepaint::Nothing, DiagramValue->InsertGenerator(Added)};
     if (Joined) PutBackRoute(Progress);
-    if (!Added) return Addition;
-    History.Done({TEdit::TKind::Add, DiagramValue->Generators.size() - 1, {}, {X, Y}});
-    // The changes of the insertion alone do not show the route searched
-    // again.
-    Addition.Repaint = Joined ? TRepaint::Whole : TRepaint::Changes;
+    if (Added) History.Done({TEdit::TKind::Add, DiagramValue->Generators.size() - 1, {}, {X, Y}});
+    // The route was taken out and searched again, even for a point that
+    // was refused (it may have been rebuilt): the changes of the insertion
+    // alone do not show that.
+    Addition.Repaint = Joined ? TRepaint::Whole : Added ? TRepaint::Changes : TRepaint::Nothing;
     return Addition;
 }
 

@@ -157,6 +157,7 @@ TEST_F(TDocumentTest, AddPointSaysHowToShowTheChange)
     EXPECT_EQ(Document.Points(), FramePlus({{100, 100}}));
     Document.PlaceStart({50, 60});
     EXPECT_EQ(Document.AddPoint(300, 120).Repaint, Whole);
+    EXPECT_EQ(Document.AddPoint(4294967296, 0).Repaint, Whole) << "the route was searched again all the same";
     EXPECT_EQ(MismatchWithPoints(Document), "");
     Document.Undo();
     Document.Undo();
