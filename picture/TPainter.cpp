@@ -597,12 +597,14 @@ void TPainter::CollectShown(const TVoronoiDiagram& Diagram, const TPixelRect& Re
 {
     const TRegion Near = RegionOf(ViewValue, Rect, FigureReach);
     std::vector<const TGenerator*> Cells;
-    Diagram.ForEachGeneratorWithin(Near.Left, Near.Top, Near.Right, Near.Bottom,
-                                   [&Cells](const TGenerator* G) { Cells.push_back(G); });
-    const bool CellsStandInNear = !Cells.empty();
-    for (const TGenerator* G : Cells)
+    // Each circle's centre is worked out while its generator is at hand: a
+    // large painting meets each of them once, not once more from memory.
+    Diagram.ForEachGeneratorWithin(Near.Left, Near.Top, Near.Right, Near.Bottom, [&](const TGenerator* G) {
+        Cells.push_back(G);
         if (const auto C = CentreOf(ViewValue, G); C && NearRect(Rect, GeneratorRadius + GeneratorPen + 1, *C))
             Shown.Centres.push_back(*C);
+    });
+    const bool CellsStandInNear = !Cells.empty();
 
     const bool MostStandInNear = 2 * Cells.size() > Diagram.Generators.size();
     Shown.Near = Near;
