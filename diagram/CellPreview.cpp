@@ -16,6 +16,7 @@
 // relative to the new point keeps the numbers as small as the box.
 #include "CellPreview.h"
 
+#include "ExactKernel.h"
 #include "UVoronoi.h"
 
 #include <algorithm>
@@ -68,11 +69,6 @@ struct TNewPoint {
         return Dx * Dx + Dy * Dy;
     }
 };
-
-bool InCoordinateRange(std::int64_t Value)
-{
-    return Value >= std::numeric_limits<std::int32_t>::min() && Value <= std::numeric_limits<std::int32_t>::max();
-}
 
 struct TBox {
     double Left;

@@ -61,6 +61,7 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 class TGenerator;
@@ -72,6 +73,13 @@ struct TIntPoint {
     std::int64_t Y;
     auto operator<=>(const TIntPoint&) const = default;
 };
+
+// Whether a coordinate lies in the signed 32-bit range, where every
+// generator stands: the kernel's arithmetic holds there and no further.
+constexpr bool InCoordinateRange(std::int64_t Value)
+{
+    return Value >= std::numeric_limits<std::int32_t>::min() && Value <= std::numeric_limits<std::int32_t>::max();
+}
 
 // A point in doubles: a node's position, or an exact point rounded.
 struct TRealPoint {

@@ -1,6 +1,7 @@
 #include "TFlatDiagram.h"
 
 #include "Beside.h"
+#include "ExactKernel.h"
 #include "MixHash.h"
 #include "TDelaunay.h"
 #include "UVoronoi.h"
@@ -12,11 +13,6 @@
 namespace {
 
 constexpr std::uint32_t None = TFlatDiagram::None;
-
-bool InCoordinateRange(std::int64_t Value)
-{
-    return Value >= std::numeric_limits<std::int32_t>::min() && Value <= std::numeric_limits<std::int32_t>::max();
-}
 
 std::size_t TableSizeFor(std::size_t Count)
 {

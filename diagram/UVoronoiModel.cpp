@@ -21,11 +21,6 @@ double SquaredDistance(const TGenerator* G, double X, double Y)
 
 TNullMessages NoMessages;
 
-bool InCoordinateRange(std::int64_t Value)
-{
-    return Value >= std::numeric_limits<std::int32_t>::min() && Value <= std::numeric_limits<std::int32_t>::max();
-}
-
 double Length(double Dx, double Dy)
 {
     const double Dx2 = Dx * Dx;
