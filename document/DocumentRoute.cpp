@@ -51,18 +51,20 @@ const std::string& TDocument::Search(const TDocumentProgress& Progress)
 
 bool TDocument::PlaceStart(const TPointRecord& At, const TDocumentProgress& Progress)
 {
-    if (StartValue == At) return false;
-    TakeOutRoute();
-    StartValue = At;
-    PutBackRoute(Progress);
-    return true;
+    return PlaceMarker(StartValue, At, Progress);
 }
 
 bool TDocument::PlaceTarget(const TPointRecord& At, const TDocumentProgress& Progress)
 {
-    if (TargetValue == At) return false;
+    return PlaceMarker(TargetValue, At, Progress);
+}
+
+bool TDocument::PlaceMarker(std::optional<TPointRecord>& Marker, const TPointRecord& At,
+                            const TDocumentProgress& Progress)
+{
+    if (Marker == At) return false;
     TakeOutRoute();
-    TargetValue = At;
+    Marker = At;
     PutBackRoute(Progress);
     return true;
 }

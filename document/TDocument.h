@@ -217,6 +217,8 @@ private:
     // Puts the placed Start and Target into the diagram, joins them unless
     // they stand at one position, and searches the route.
     void PutBackRoute(const TDocumentProgress& Progress);
+    // Places Start or Target (Marker) at At, as PlaceStart says.
+    bool PlaceMarker(std::optional<TPointRecord>& Marker, const TPointRecord& At, const TDocumentProgress& Progress);
 
     TMessages* Messages;
     TEditHistory History;

@@ -57,20 +57,21 @@ void TForm1::SpeedButton5Click()
 
 void TForm1::Undo1Click()
 {
-    ActionMessages->BeginAction();
-    TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
-    const bool Undone = Document.Undo(Boxes.Progress());
-    Boxes.EndWork();
-    if (Undone) ShowChanged(Drag != TDrag::None);
+    StepThroughHistory(&TDocument::Undo);
 }
 
 void TForm1::Redo1Click()
 {
+    StepThroughHistory(&TDocument::Redo);
+}
+
+void TForm1::StepThroughHistory(bool (TDocument::*Step)(const TDocumentProgress&))
+{
     ActionMessages->BeginAction();
     TEditBoxes Boxes(*Dialogs, Drag == TDrag::None);
-    const bool Redone = Document.Redo(Boxes.Progress());
+    const bool Stepped = (Document.*Step)(Boxes.Progress());
     Boxes.EndWork();
-    if (Redone) ShowChanged(Drag != TDrag::None);
+    if (Stepped) ShowChanged(Drag != TDrag::None);
 }
 
 void TForm1::ClearRouteClick()

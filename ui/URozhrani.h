@@ -261,6 +261,8 @@ private:
     // whole picture and tells the route's outcome, or keeps it to be told
     // at the end of the drag (KeepOutcome), whose mouse a box would take.
     void ShowChanged(bool KeepOutcome);
+    // Undo or Redo (Step) on the document, shown as every change is.
+    void StepThroughHistory(bool (TDocument::*Step)(const TDocumentProgress&));
 
     // --- The drawing area (FormDrawingArea.cpp) ----------------------------------
     // The index of the generator drawn under pixel (X, Y), if any.
